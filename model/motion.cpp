@@ -1,0 +1,54 @@
+#include "model/motion.h"
+
+#include <cmath>
+
+namespace quiravel {
+
+double ToRadians(int angleDeg) {
+    return (static_cast<double>(angleDeg) * kPi) / kHalfTurnDegrees;
+}
+
+double LaunchVx(const ProjectileLaunch& p) {
+    return static_cast<double>(p.Speed) * std::cos(ToRadians(p.AngleDeg));
+}
+
+double LaunchVy(const ProjectileLaunch& p) {
+    return static_cast<double>(p.Speed) * std::sin(ToRadians(p.AngleDeg));
+}
+
+double FlightDuration(const ProjectileLaunch& p, int finalTime) {
+    return static_cast<double>(finalTime - p.LaunchTime);
+}
+
+WorldPoint PositionAt(const ProjectileLaunch& p, double t) {
+    const double d = t - static_cast<double>(p.LaunchTime);
+    const double x = (LaunchVx(p) * d) + static_cast<double>(p.X0);
+    const double y = ((LaunchVy(p) * d) + static_cast<double>(p.Y0)) - ((kHalfGravity * d) * d);
+    return {x, y};
+}
+
+namespace {
+
+// Vertical velocity at the final time: vy - D * 9.8.
+double FinalVy(const ProjectileLaunch& p, int finalTime) {
+    return LaunchVy(p) - FlightDuration(p, finalTime) * kGravity;
+}
+
+} // namespace
+
+double FinalAngle(const ProjectileLaunch& p, int finalTime) {
+    return (std::atan2(FinalVy(p, finalTime), LaunchVx(p)) * kHalfTurnDegrees) / kPi;
+}
+
+double FinalSpeed(const ProjectileLaunch& p, int finalTime) {
+    const double vy = FinalVy(p, finalTime);
+    const double vx = LaunchVx(p);
+    return std::sqrt((vy * vy) + (vx * vx));
+}
+
+ProjectileReadout ReadoutAt(const ProjectileLaunch& p, int finalTime) {
+    const WorldPoint at = PositionAt(p, static_cast<double>(finalTime));
+    return {at.x, at.y, FinalAngle(p, finalTime), FinalSpeed(p, finalTime)};
+}
+
+} // namespace quiravel

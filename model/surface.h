@@ -1,0 +1,45 @@
+#pragma once
+
+// What the plot draws on: a surface addressed in twips (origin top-left, x right, y down) that
+// keeps a current position. Free of any toolkit type, so a test can record every call in order.
+
+#include <cstdint>
+#include <string>
+
+namespace quiravel {
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline constexpr Rgb kBlack{0, 0, 0};
+
+class DrawingSurface {
+public:
+    virtual ~DrawingSurface() = default;
+
+    // Fills the surface with its background colour; the current position becomes (0, 0).
+    virtual void Clear() = 0;
+    // A solid line one pixel wide; the current position becomes (x2, y2).
+    virtual void Line(float x1, float y1, float x2, float y2, Rgb colour) = 0;
+    // Sets the current position and draws nothing.
+    virtual void MoveTo(float x, float y) = 0;
+    // One pixel; the current position becomes (x, y).
+    virtual void Point(float x, float y, Rgb colour) = 0;
+    // UTF-8 text with its top-left corner at the current position, in the surface's own font and
+    // foreground colour.
+    virtual void PrintText(const std::string& text) = 0;
+};
+
+// Numbers as the user reads them: one decimal, the user's decimal separator.
+class NumberFormat {
+public:
+    virtual ~NumberFormat() = default;
+    virtual std::string OneDecimal(double value) const = 0;
+};
+
+} // namespace quiravel

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the program.
+. "$(dirname "$0")/common.sh"
+install_missing "${PACKAGES[@]}"
+configure_and_build
+exec "$BUILD_DIR/app/quiravel" "$@"

@@ -1,0 +1,136 @@
+#include "model/motion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+namespace quiravel {
+namespace {
+
+ProjectileLaunch Launch(int launchTime, int x0, int y0, int angleDeg, int speed) {
+    return {static_cast<std::int16_t>(launchTime), static_cast<std::int16_t>(x0),
+            static_cast<std::int16_t>(y0), static_cast<std::int16_t>(angleDeg),
+            static_cast<std::int16_t>(speed)};
+}
+
+TEST(ToRadians, UsesTheRoundedPiSoAVerticalLaunchDriftsLeft) {
+    EXPECT_NEAR(ToRadians(90), 1.5708, 1e-15);
+    EXPECT_NEAR(ToRadians(-45), -0.7854, 1e-15);
+    EXPECT_EQ(ToRadians(0), 0.0);
+    // cos(1.5708) = -sin(1.5708 - pi/2) = -3.6732051e-6: slightly negative, not zero.
+    const ProjectileLaunch up = Launch(0, 0, 0, 90, 49);
+    EXPECT_NEAR(LaunchVx(up), -49 * 3.6732051e-6, 1e-12);
+    EXPECT_LT(LaunchVx(up), 0.0);
+    EXPECT_LT(LaunchVy(up), 49.0);
+    EXPECT_LT(LaunchVx(Launch(0, 0, 0, -90, 10)), 0.0);
+}
+
+TEST(LaunchVelocity, AngleZeroIsExactlyHorizontal) {
+    const ProjectileLaunch flat = Launch(0, 0, 0, 0, 37);
+    EXPECT_EQ(LaunchVx(flat), 37.0);
+    EXPECT_EQ(LaunchVy(flat), 0.0);
+}
+
+TEST(PositionAt, StartsExactlyAtTheLaunchPoint) {
+    const ProjectileLaunch p = Launch(7, -35, 80, 63, 91);
+    const WorldPoint at = PositionAt(p, 7.0);
+    EXPECT_EQ(at.x, -35.0);
+    EXPECT_EQ(at.y, 80.0);
+}
+
+TEST(PositionAt, SpeedZeroFallsStraightDown) {
+    const ProjectileLaunch p = Launch(3, 12, 40, 55, 0);
+    EXPECT_EQ(LaunchVx(p), 0.0);
+    EXPECT_EQ(LaunchVy(p), 0.0);
+    for (double t : {3.0, 4.5, 8.0}) {
+        const double d = t - 3.0;
+        const WorldPoint at = PositionAt(p, t);
+        EXPECT_EQ(at.x, 12.0) << "t = " << t;
+        EXPECT_DOUBLE_EQ(at.y, 40.0 - 4.9 * d * d) << "t = " << t;
+    }
+}
+
+TEST(PositionAt, MidFlightMatchesTheParabola) {
+    // 45 degrees at speed 20 from (10, 5), launched at 1; at t = 2.5 the flight has lasted 1.5.
+    // 0.7854 is pi/4 + 1.8366e-6, so cos = 0.70710678 * (1 - 1.8366e-6) = 0.70710548 and
+    // sin = 0.70710678 * (1 + 1.8366e-6) = 0.70710808: vx = 14.1421097, vy = 14.1421616.
+    const WorldPoint at = PositionAt(Launch(1, 10, 5, 45, 20), 2.5);
+    EXPECT_NEAR(at.x, 10 + 14.1421097 * 1.5, 1e-6);
+    EXPECT_NEAR(at.y, 5 + 14.1421616 * 1.5 - 4.9 * 2.25, 1e-6);
+}
+
+struct ReadoutCase {
+    std::string name;
+    ProjectileLaunch launch;
+    int finalTime;
+    ProjectileReadout expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReadoutCase& c) {
+    return out << c.name;
+}
+
+class ReadoutAtTest : public testing::TestWithParam<ReadoutCase> {};
+
+// Expected values worked with the velocity as a complex number v = Speed * exp(i * angle):
+// position z0 + v D - 4.9 i D^2, final velocity v - 9.8 i D, angle its phase scaled by 180
+// / 3.1416.
+TEST_P(ReadoutAtTest, GivesPositionDirectionAndSpeedAtTheFinalTime) {
+    const ReadoutCase& c = GetParam();
+    const ProjectileReadout r = ReadoutAt(c.launch, c.finalTime);
+    EXPECT_NEAR(r.X, c.expected.X, 1e-7);
+    EXPECT_NEAR(r.Y, c.expected.Y, 1e-7);
+    EXPECT_NEAR(r.Angle, c.expected.Angle, 1e-7);
+    EXPECT_NEAR(r.Speed, c.expected.Speed, 1e-7);
+    EXPECT_EQ(r.Angle, FinalAngle(c.launch, c.finalTime));
+    EXPECT_EQ(r.Speed, FinalSpeed(c.launch, c.finalTime));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadoutAtTest,
+    testing::Values(
+        ReadoutCase{
+            "horizontal", Launch(0, 0, 0, 0, 10), 2, {20.0, -19.6, -62.9689924913, 22.0036360632}},
+        // The direction of the velocity, not the slope of its line: rising means above 90.
+        ReadoutCase{"straight_up_still_rising",
+                    Launch(0, 0, 0, 90, 50),
+                    1,
+                    {-0.0001836603, 45.0999999997, 90.0000513058, 40.2000000001}},
+        ReadoutCase{"straight_up_now_falling",
+                    Launch(0, 0, 0, 90, 50),
+                    10,
+                    {-0.0018366026, 9.9999999966, -90.0000087691, 48.0000000007}},
+        ReadoutCase{"speed_zero_falls_straight_down",
+                    Launch(0, 0, 100, 30, 0),
+                    10,
+                    {0.0, -390.0, -89.9997895413, 98.0}},
+        ReadoutCase{"straight_down",
+                    Launch(0, 0, 0, -90, 10),
+                    1,
+                    {-0.0000367321, -14.8999999999, -89.9998958336, 19.8}},
+        ReadoutCase{"later_launch_up_and_over",
+                    Launch(2, -20, 10, 60, 30),
+                    8,
+                    {69.9996182691, -10.5152069270, -65.4371913072, 36.0845958238}},
+        ReadoutCase{"later_launch_downward",
+                    Launch(5, 40, -30, -30, 15),
+                    8,
+                    {78.9711156212, -96.6000477163, -70.6056025228, 39.1198279040}},
+        ReadoutCase{"extremes",
+                    Launch(0, -100, -100, -90, 100),
+                    50,
+                    {-100.0183660255, -17349.9999999663, -89.9998252123, 589.9999999994}}),
+    [](const testing::TestParamInfo<ReadoutCase>& info) { return info.param.name; });
+
+TEST(ReadoutAt, PositionIsPositionAtTheFinalTime) {
+    const ProjectileLaunch p = Launch(4, 17, -60, 33, 71);
+    const ProjectileReadout r = ReadoutAt(p, 29);
+    const WorldPoint at = PositionAt(p, 29.0);
+    EXPECT_EQ(r.X, at.x);
+    EXPECT_EQ(r.Y, at.y);
+}
+
+} // namespace
+} // namespace quiravel

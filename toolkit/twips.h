@@ -1,0 +1,27 @@
+#pragma once
+
+// Layout and drawing positions are in twips: 1440 to the inch, 15 to a device-independent pixel.
+
+#include <QRect>
+
+#include <cmath>
+
+namespace quiravel::toolkit {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// A length in twips as device-independent pixels, to the nearest pixel.
+inline int TwipsToPixels(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+// The device-independent pixel that a drawing coordinate in twips falls in.
+inline int TwipsToPixelIndex(double twips) {
+    return static_cast<int>(std::floor(twips / kTwipsPerPixel));
+}
+
+inline QRect TwipsRect(int left, int top, int width, int height) {
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+} // namespace quiravel::toolkit

@@ -1,0 +1,235 @@
+#include "ui/form1.h"
+
+#include "toolkit/picture_box.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quiravel::ui {
+
+using toolkit::TwipsRect;
+
+namespace {
+
+constexpr int kRowLabelLeft = 120;
+constexpr int kRowLabelWidth = 1815;
+constexpr int kControlHeight = 255;
+constexpr int kTextHeight = 285;
+
+QLabel* MakeLabel(QWidget* form, const char* name, const QString& text, QRect twips,
+                  Qt::Alignment alignment) {
+    auto* label = new QLabel(text, form);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(twips);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* MakeRowLabel(QWidget* form, const char* name, const QString& text, int top) {
+    return MakeLabel(form, name, text,
+                     TwipsRect(kRowLabelLeft, top, kRowLabelWidth, kControlHeight), Qt::AlignLeft);
+}
+
+toolkit::HScrollBar* MakeScrollBar(QWidget* form, const char* name, int left, int top, int min,
+                                   int max, int smallChange, int largeChange) {
+    auto* bar = new toolkit::HScrollBar(min, max, smallChange, largeChange, form);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setGeometry(TwipsRect(left, top, 1455, kControlHeight));
+    return bar;
+}
+
+QLineEdit* MakeTextBox(QWidget* form, const char* name, const QString& text, QRect twips) {
+    auto* box = new QLineEdit(text, form);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(twips);
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* form, const char* name, const QString& caption, int top) {
+    auto* button = new QPushButton(caption, form);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(TwipsRect(9000, top, 1575, 375));
+    button->setAutoDefault(true); // Enter presses the focused button
+    return button;
+}
+
+// The two projectile columns of the parameter panel: scroll bar and mirror box of one row.
+QLineEdit* MakeMirror1(QWidget* form, const char* name, int top) {
+    return MakeTextBox(form, name, QStringLiteral("0"), TwipsRect(3960, top, 1215, kTextHeight));
+}
+
+QLineEdit* MakeMirror2(QWidget* form, const char* name, int top) {
+    return MakeTextBox(form, name, QStringLiteral("0"), TwipsRect(7080, top, 1455, kTextHeight));
+}
+
+QLineEdit* MakeReadout(QWidget* form, const char* name, int left, int top) {
+    return MakeTextBox(form, name, QString(), TwipsRect(left, top, 1095, kTextHeight));
+}
+
+void Mirror(const QScrollBar& bar, QLineEdit& box) {
+    box.setText(toolkit::IntegerText(bar.value()));
+}
+
+} // namespace
+
+Form1::Form1()
+    : toolkit::Form(QStringLiteral("Quiravel. Tolmendo."), 10875, 7965) {
+    setObjectName(QStringLiteral("Form1"));
+
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("1"), TwipsRect(3360, 0, 975, kControlHeight),
+                       Qt::AlignHCenter);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("2"), TwipsRect(6480, 0, 975, kControlHeight),
+                       Qt::AlignHCenter);
+
+    Label3 = MakeRowLabel(this, "Label3", QStringLiteral("Tiempo Inical"), 360);
+    HScroll1 = MakeScrollBar(this, "HScroll1", 2280, 360, 0, 50, 1, 5);
+    Text1 = MakeMirror1(this, "Text1", 360);
+    HScroll2 = MakeScrollBar(this, "HScroll2", 5400, 360, 0, 50, 1, 5);
+    Text2 = MakeMirror2(this, "Text2", 360);
+
+    Label4 = MakeRowLabel(this, "Label4", QStringLiteral("Posición Horizontal Inicial"), 720);
+    HScroll3 = MakeScrollBar(this, "HScroll3", 2280, 720, -100, 100, 5, 10);
+    Text3 = MakeMirror1(this, "Text3", 720);
+    HScroll4 = MakeScrollBar(this, "HScroll4", 5400, 720, -100, 100, 5, 10);
+    Text4 = MakeMirror2(this, "Text4", 720);
+
+    Label5 = MakeRowLabel(this, "Label5", QStringLiteral("Posición Vertical Inicial"), 1080);
+    HScroll5 = MakeScrollBar(this, "HScroll5", 2280, 1080, -100, 100, 5, 10);
+    Text5 = MakeMirror1(this, "Text5", 1080);
+    HScroll6 = MakeScrollBar(this, "HScroll6", 5400, 1080, -100, 100, 5, 10);
+    Text6 = MakeMirror2(this, "Text6", 1080);
+
+    Label6 = MakeRowLabel(this, "Label6", QStringLiteral("Ángulo Inicial"), 1440);
+    HScroll7 = MakeScrollBar(this, "HScroll7", 2280, 1440, -90, 90, 5, 10);
+    Text7 = MakeMirror1(this, "Text7", 1440);
+    HScroll8 = MakeScrollBar(this, "HScroll8", 5400, 1440, -90, 90, 5, 10);
+    Text8 = MakeMirror2(this, "Text8", 1440);
+
+    Label7 = MakeRowLabel(this, "Label7", QStringLiteral("Rapidez Inicial"), 1800);
+    HScroll9 = MakeScrollBar(this, "HScroll9", 2280, 1800, 0, 100, 5, 10);
+    Text9 = MakeMirror1(this, "Text9", 1800);
+    HScroll10 = MakeScrollBar(this, "HScroll10", 5400, 1800, 0, 100, 5, 10);
+    Text10 = MakeMirror2(this, "Text10", 1800);
+
+    Label8 = MakeRowLabel(this, "Label8", QStringLiteral("Tiempo Final"), 2160);
+    HScroll11 = MakeScrollBar(this, "HScroll11", 2280, 2160, 0, 50, 1, 5);
+    Text11 = MakeMirror1(this, "Text11", 2160);
+
+    Label13 = MakeLabel(this, "Label13", QStringLiteral("1"), TwipsRect(2520, 2760, 495, 255),
+                        Qt::AlignHCenter);
+    Label14 = MakeLabel(this, "Label14", QStringLiteral("2"), TwipsRect(3840, 2760, 495, 255),
+                        Qt::AlignHCenter);
+    Label9 = MakeRowLabel(this, "Label9", QStringLiteral("Posición Horizontal Final"), 3120);
+    Text12 = MakeReadout(this, "Text12", 2160, 3120);
+    Text13 = MakeReadout(this, "Text13", 3600, 3120);
+    Label10 = MakeRowLabel(this, "Label10", QStringLiteral("Posición Vertical Final"), 3600);
+    Text14 = MakeReadout(this, "Text14", 2160, 3600);
+    Text15 = MakeReadout(this, "Text15", 3600, 3600);
+    Label11 = MakeRowLabel(this, "Label11", QStringLiteral("Ángulo Final"), 4080);
+    Text16 = MakeReadout(this, "Text16", 2160, 4080);
+    Text17 = MakeReadout(this, "Text17", 3600, 4080);
+    Label12 = MakeRowLabel(this, "Label12", QStringLiteral("Rapidez Final"), 4560);
+    Text18 = MakeReadout(this, "Text18", 2160, 4560);
+    Text19 = MakeReadout(this, "Text19", 3600, 4560);
+
+    Picture1 = new toolkit::PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(TwipsRect(4800, 2880, 6000, 5000));
+
+    Command1 = MakeButton(this, "Command1", QStringLiteral("Aceptar"), 480);
+    Command4 = MakeButton(this, "Command4", QStringLiteral("Regresar"), 1440);
+
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::HScroll1_Change);
+    connect(HScroll2, &QScrollBar::valueChanged, this, &Form1::HScroll2_Change);
+    connect(HScroll3, &QScrollBar::valueChanged, this, &Form1::HScroll3_Change);
+    connect(HScroll4, &QScrollBar::valueChanged, this, &Form1::HScroll4_Change);
+    connect(HScroll5, &QScrollBar::valueChanged, this, &Form1::HScroll5_Change);
+    connect(HScroll6, &QScrollBar::valueChanged, this, &Form1::HScroll6_Change);
+    connect(HScroll7, &QScrollBar::valueChanged, this, &Form1::HScroll7_Change);
+    connect(HScroll8, &QScrollBar::valueChanged, this, &Form1::HScroll8_Change);
+    connect(HScroll9, &QScrollBar::valueChanged, this, &Form1::HScroll9_Change);
+    connect(HScroll10, &QScrollBar::valueChanged, this, &Form1::HScroll10_Change);
+    connect(HScroll11, &QScrollBar::valueChanged, this, &Form1::HScroll11_Change);
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+
+    // Keyboard focus: each scroll bar then its mirror, the buttons, the plot, the readouts.
+    const QList<QWidget*> focusOrder = {
+        HScroll1,  Text1,    HScroll2,  Text2,    HScroll3, Text3,    HScroll4, Text4,    HScroll5,
+        Text5,     HScroll6, Text6,     HScroll7, Text7,    HScroll8, Text8,    HScroll9, Text9,
+        HScroll10, Text10,   HScroll11, Text11,   Command1, Command4, Picture1, Text12,   Text13,
+        Text14,    Text15,   Text16,    Text17,   Text18,   Text19};
+    for (qsizetype i = 1; i < focusOrder.size(); ++i) {
+        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    }
+    HScroll1->setFocus();
+}
+
+SimulationInput Form1::Input() const {
+    const auto value = [](const QScrollBar* bar) {
+        return static_cast<std::int16_t>(bar->value());
+    };
+    return {{value(HScroll1), value(HScroll3), value(HScroll5), value(HScroll7), value(HScroll9)},
+            {value(HScroll2), value(HScroll4), value(HScroll6), value(HScroll8), value(HScroll10)},
+            value(HScroll11)};
+}
+
+void Form1::HScroll1_Change() {
+    Mirror(*HScroll1, *Text1);
+}
+void Form1::HScroll2_Change() {
+    Mirror(*HScroll2, *Text2);
+}
+void Form1::HScroll3_Change() {
+    Mirror(*HScroll3, *Text3);
+}
+void Form1::HScroll4_Change() {
+    Mirror(*HScroll4, *Text4);
+}
+void Form1::HScroll5_Change() {
+    Mirror(*HScroll5, *Text5);
+}
+void Form1::HScroll6_Change() {
+    Mirror(*HScroll6, *Text6);
+}
+void Form1::HScroll7_Change() {
+    Mirror(*HScroll7, *Text7);
+}
+void Form1::HScroll8_Change() {
+    Mirror(*HScroll8, *Text8);
+}
+void Form1::HScroll9_Change() {
+    Mirror(*HScroll9, *Text9);
+}
+void Form1::HScroll10_Change() {
+    Mirror(*HScroll10, *Text10);
+}
+void Form1::HScroll11_Change() {
+    Mirror(*HScroll11, *Text11);
+}
+
+void Form1::Command1_Click() {
+    const SimulationInput input = Input();
+    if (input.Projectile1.LaunchTime >= input.FinalTime ||
+        input.Projectile2.LaunchTime >= input.FinalTime) {
+        return;
+    }
+    const ProjectileReadout r1 = ReadoutAt(input.Projectile1, input.FinalTime);
+    const ProjectileReadout r2 = ReadoutAt(input.Projectile2, input.FinalTime);
+    const auto show = [this](QLineEdit* box, double value) {
+        box->setText(QString::fromStdString(numberFormat.OneDecimal(value)));
+    };
+    show(Text12, r1.X);
+    show(Text13, r2.X);
+    show(Text14, r1.Y);
+    show(Text15, r2.Y);
+    show(Text16, r1.Angle);
+    show(Text17, r2.Angle);
+    show(Text18, r1.Speed);
+    show(Text19, r2.Speed);
+}
+
+} // namespace quiravel::ui

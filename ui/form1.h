@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/motion.h"
+#include "toolkit/form.h"
+#include "toolkit/format.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quiravel::toolkit {
+class HScrollBar;
+class PictureBox;
+} // namespace quiravel::toolkit
+
+namespace quiravel::ui {
+
+// The main form: eleven scroll bars mirrored in text boxes set the two launches and the final
+// time; "Aceptar" plots both trajectories and shows each projectile's state at the final time.
+class Form1 : public toolkit::Form {
+    Q_OBJECT
+public:
+    Form1();
+
+    // The launches and the final time as the scroll bars hold them now.
+    SimulationInput Input() const;
+
+private:
+    // Parameter panel: launch time, initial x, initial y, angle and speed of projectile 1 (odd
+    // numbers) and 2 (even numbers), then the final time.
+    toolkit::HScrollBar *HScroll1, *HScroll2, *HScroll3, *HScroll4, *HScroll5, *HScroll6, *HScroll7,
+        *HScroll8, *HScroll9, *HScroll10, *HScroll11;
+    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10,
+        *Text11;
+    // Readouts at the final time: x, y, angle and speed, projectile 1 then projectile 2.
+    QLineEdit *Text12, *Text13, *Text14, *Text15, *Text16, *Text17, *Text18, *Text19;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9,
+        *Label10, *Label11, *Label12, *Label13, *Label14;
+    toolkit::PictureBox* Picture1;
+    QPushButton* Command1; // "Aceptar"
+    QPushButton* Command4; // "Regresar"
+
+    void HScroll1_Change();
+    void HScroll2_Change();
+    void HScroll3_Change();
+    void HScroll4_Change();
+    void HScroll5_Change();
+    void HScroll6_Change();
+    void HScroll7_Change();
+    void HScroll8_Change();
+    void HScroll9_Change();
+    void HScroll10_Change();
+    void HScroll11_Change();
+    void Command1_Click();
+
+    toolkit::LocaleNumberFormat numberFormat;
+};
+
+} // namespace quiravel::ui

@@ -29,7 +29,6 @@ void Form::Show() {
         }
     }
     show();
-    raise();
     activateWindow();
 }
 

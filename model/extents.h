@@ -1,0 +1,42 @@
+#pragma once
+
+// The world rectangle a press is plotted in, found analytically from both flights, and the guard
+// that decides whether a press draws anything at all.
+
+#include "model/motion.h"
+
+namespace quiravel {
+
+// Bounds of one projectile's flight from its launch time to the final time.
+struct ProjectileExtents {
+    double XMin = 0;
+    double XMax = 0;
+    double YMin = 0;
+    double YMax = 0;
+};
+
+// The rectangle holding both flights, to which the frame and the sweep scale the plot.
+struct PlotExtents {
+    double XMin = 0;
+    double XMax = 0;
+    double YMin = 0;
+    double YMax = 0;
+};
+
+// The earlier of the two launch times; projectile 1's on a tie.
+int SweepStartTime(const SimulationInput& input);
+
+// Horizontally the two ends of the flight; vertically the start, the end and, when the flight
+// reaches it, the apex. Every threshold is tested with the grouping written in the definition, so
+// that it falls the same way for every input.
+ProjectileExtents ExtentsOf(const ProjectileLaunch& p, int finalTime);
+
+// Field by field the smaller minimum and the larger maximum. On a tie the minimum comes from e2
+// and the maximum from e1.
+PlotExtents CombineExtents(const ProjectileExtents& e1, const ProjectileExtents& e2);
+
+// True when the plot has a nonzero width and height (exact comparison) and both projectiles are
+// launched before the final time.
+bool DrawingGuard(const PlotExtents& extents, const SimulationInput& input);
+
+} // namespace quiravel

@@ -1,0 +1,19 @@
+#include "model/plot.h"
+
+namespace quiravel {
+
+std::optional<PressResult> PlotPress(const SimulationInput& input, DrawingSurface& surface,
+                                     const NumberFormat& format) {
+    const int sweepStart = SweepStartTime(input);
+    const ProjectileExtents e1 = ExtentsOf(input.Projectile1, input.FinalTime);
+    const ProjectileExtents e2 = ExtentsOf(input.Projectile2, input.FinalTime);
+    const PlotExtents extents = CombineExtents(e1, e2);
+    if (!DrawingGuard(extents, input)) {
+        return std::nullopt;
+    }
+    DrawPlotFrame(extents, surface, format);
+    const SweepReadouts readouts = TimeSweep(input, extents, sweepStart, surface);
+    return PressResult{readouts.Projectile1, readouts.Projectile2};
+}
+
+} // namespace quiravel

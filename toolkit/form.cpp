@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QScreen>
 #include <QStyle>
 
@@ -14,7 +13,6 @@ Form::Form(const QString& caption, int widthTwips, int heightTwips)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(caption);
-    setWindowIcon(WindowIcon());
     setFont(FormFont());
     resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
 }
@@ -38,6 +36,7 @@ void Form::Hide() {
 
 void Form::closeEvent(QCloseEvent* event) {
     Form_Unload();
+    unloaded = true;
     event->accept();
 }
 
@@ -46,10 +45,6 @@ QFont FormFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(7.5);
     return font;
-}
-
-QIcon WindowIcon() {
-    return QIcon(QStringLiteral(":/quiravel/quiravel.xpm"));
 }
 
 // Hidden windows raise no close event, and once the event loop has been told to exit it delivers

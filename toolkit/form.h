@@ -18,6 +18,10 @@ public:
     void Show();
     void Hide();
 
+    // Whether the form has been closed with its close box. An unloaded form is gone for the
+    // program even while it waits to be destroyed; showing it again needs a newly made one.
+    bool IsUnloaded() const { return unloaded; }
+
 protected:
     // The Unload event: the user closed the form with its close box. The form closes afterwards.
     virtual void Form_Unload() {}
@@ -26,14 +30,12 @@ protected:
 
 private:
     bool shownBefore = false;
+    bool unloaded = false;
 };
 
 // The font of every form and its controls, unless a control sets its own. Arial metrics (Liberation
 // Sans on Linux) at 7.5 points, so that the longest row label fits its box on one line.
 QFont FormFont();
-
-// The program's window icon, shared by every form.
-QIcon WindowIcon();
 
 // Ends the program at once: every window is hidden, no Unload is raised, and the event loop
 // returns exit status 0.

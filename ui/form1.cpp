@@ -3,6 +3,8 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/twips.h"
+#include "ui/form2.h"
+#include "ui/forms.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +81,8 @@ void Mirror(const QScrollBar& bar, QLineEdit& box) {
 Form1::Form1()
     : toolkit::Form(QStringLiteral("Quiravel. Tolmendo."), 10875, 7965) {
     setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(WindowIcon());
+    setAttribute(Qt::WA_DeleteOnClose); // a closed main form is gone; the next one starts afresh
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("1"), TwipsRect(3360, 0, 975, kControlHeight),
                        Qt::AlignHCenter);
@@ -155,6 +159,7 @@ Form1::Form1()
     connect(HScroll10, &QScrollBar::valueChanged, this, &Form1::HScroll10_Change);
     connect(HScroll11, &QScrollBar::valueChanged, this, &Form1::HScroll11_Change);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
 
     // Keyboard focus: each scroll bar then its mirror, the buttons, the plot, the readouts.
     const QList<QWidget*> focusOrder = {
@@ -230,6 +235,16 @@ void Form1::Command1_Click() {
     show(Text17, r2.Angle);
     show(Text18, r1.Speed);
     show(Text19, r2.Speed);
+}
+
+void Form1::Command4_Click() {
+    Hide();
+    TitleForm().Show();
+}
+
+void Form1::Form_Unload() {
+    Hide();
+    TitleForm().Show();
 }
 
 } // namespace quiravel::ui

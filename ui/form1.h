@@ -17,6 +17,8 @@ namespace quiravel::ui {
 
 // The main form: eleven scroll bars mirrored in text boxes set the two launches and the final
 // time; "Aceptar" plots both trajectories and shows each projectile's state at the final time.
+// "Regresar" or the close box goes to the title form; closing it also destroys it, so it must be
+// made with new.
 class Form1 : public toolkit::Form {
     Q_OBJECT
 public:
@@ -24,6 +26,9 @@ public:
 
     // The launches and the final time as the scroll bars hold them now.
     SimulationInput Input() const;
+
+protected:
+    void Form_Unload() override;
 
 private:
     // Parameter panel: launch time, initial x, initial y, angle and speed of projectile 1 (odd
@@ -52,6 +57,7 @@ private:
     void HScroll10_Change();
     void HScroll11_Change();
     void Command1_Click();
+    void Command4_Click();
 
     toolkit::LocaleNumberFormat numberFormat;
 };

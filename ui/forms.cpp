@@ -1,0 +1,72 @@
+#include "ui/forms.h"
+
+#include "ui/form1.h"
+#include "ui/form2.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPointer>
+
+namespace quiravel::ui {
+
+namespace {
+
+// Each pointer clears itself when its form is destroyed. A main form closed with its close box
+// stays here until it is destroyed, but counts as not loaded from the moment it was closed.
+QPointer<Form1> mainForm;
+QPointer<Form2> titleForm;
+
+template <typename F> F* Loaded(const QPointer<F>& form) {
+    return form && !form->IsUnloaded() ? form.data() : nullptr;
+}
+
+} // namespace
+
+Form1& MainForm() {
+    if (!Loaded(mainForm)) {
+        mainForm = new Form1; // deletes itself when closed
+    }
+    return *mainForm;
+}
+
+Form2& TitleForm() {
+    if (!Loaded(titleForm)) {
+        delete titleForm;
+        titleForm = new Form2;
+    }
+    return *titleForm;
+}
+
+Form1* LoadedMainForm() {
+    return Loaded(mainForm);
+}
+
+Form2* LoadedTitleForm() {
+    return Loaded(titleForm);
+}
+
+void UnloadForms() {
+    delete mainForm;
+    delete titleForm;
+    // A main form closed just before the end is still waiting for its deferred deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void StartProgram() {
+    MainForm().Show();
+}
+
+int RunProgram() {
+    // Closing the main form shows the title form; only the title form ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    StartProgram();
+    const int status = QApplication::exec();
+    UnloadForms();
+    return status;
+}
+
+QIcon WindowIcon() {
+    return QIcon(QStringLiteral(":/quiravel/quiravel.xpm"));
+}
+
+} // namespace quiravel::ui

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -26,7 +27,7 @@ namespace {
 
 enum class Event { Start, Regresar, CloseMain, Continuar, Salir, CloseTitle };
 
-// What a form shows, read from its controls.
+// What the main form shows, read from its controls.
 struct MainContent {
     std::vector<int> values;   // HScroll1 to HScroll11
     std::vector<QString> text; // Text1 to Text19

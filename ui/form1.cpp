@@ -1,5 +1,7 @@
 #include "ui/form1.h"
 
+#include "model/plot.h"
+
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/twips.h"
@@ -26,7 +28,7 @@ QLabel* MakeLabel(QWidget* form, const char* name, const QString& text, QRect tw
     auto* label = new QLabel(text, form);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(twips);
-    label->setAlignment(alignment | Qt::AlignTop);
+    label->setAlignment(alignment | Qt::AlignVCenter); // room for accents on capitals
     label->setWordWrap(true);
     return label;
 }
@@ -216,25 +218,24 @@ void Form1::HScroll11_Change() {
     Mirror(*HScroll11, *Text11);
 }
 
+// Reads the scroll bars once, then either changes nothing (the input cannot be plotted) or redraws
+// the plot and shows both projectiles' state at the final time.
 void Form1::Command1_Click() {
-    const SimulationInput input = Input();
-    if (input.Projectile1.LaunchTime >= input.FinalTime ||
-        input.Projectile2.LaunchTime >= input.FinalTime) {
+    const std::optional<PressResult> result = PlotPress(Input(), *Picture1, numberFormat);
+    if (!result) {
         return;
     }
-    const ProjectileReadout r1 = ReadoutAt(input.Projectile1, input.FinalTime);
-    const ProjectileReadout r2 = ReadoutAt(input.Projectile2, input.FinalTime);
     const auto show = [this](QLineEdit* box, double value) {
         box->setText(QString::fromStdString(numberFormat.OneDecimal(value)));
     };
-    show(Text12, r1.X);
-    show(Text13, r2.X);
-    show(Text14, r1.Y);
-    show(Text15, r2.Y);
-    show(Text16, r1.Angle);
-    show(Text17, r2.Angle);
-    show(Text18, r1.Speed);
-    show(Text19, r2.Speed);
+    show(Text12, result->Projectile1.X);
+    show(Text13, result->Projectile2.X);
+    show(Text14, result->Projectile1.Y);
+    show(Text15, result->Projectile2.Y);
+    show(Text16, result->Projectile1.Angle);
+    show(Text17, result->Projectile2.Angle);
+    show(Text18, result->Projectile1.Speed);
+    show(Text19, result->Projectile2.Speed);
 }
 
 void Form1::Command4_Click() {

@@ -243,6 +243,7 @@ TEST_F(Form1Test, TypedTextChangesNothingThatAceptarComputes) {
 }
 
 TEST_F(Form1Test, TextTypedIntoAReadoutStaysUntilTheNextAceptar) {
+    Bar(10)->setValue(10);
     Bar(11)->setValue(3);
     QTest::keyClicks(Box(14), QStringLiteral("abc"));
     EXPECT_EQ(Text(14), QStringLiteral("abc"));
@@ -260,6 +261,85 @@ TEST_F(Form1Test, AceptarChangesNothingWhenALaunchIsNotBeforeTheFinalTime) {
     for (int n = 13; n <= 19; ++n) {
         EXPECT_TRUE(Text(n).isEmpty()) << n;
     }
+}
+
+// Projectile 1 thrown horizontally at speed 10 from the origin, projectile 2 dropped from the
+// origin, final time 2. Plot extents: x from 0 to 20, y from -19.6 to 0, so the map is sx = 600 +
+// 240 x and sy = 500 - 4000 y / 19.6 (twips), pixels = twips / 15.
+class Form1PlotTest : public Form1Test {
+protected:
+    Form1PlotTest() {
+        Bar(9)->setValue(10);
+        Bar(11)->setValue(2);
+    }
+
+    // The picture box as the screen shows it, at logical pixel (x, y) of its drawing area.
+    QColor Shown(int x, int y) const {
+        const QImage shown = Find<QWidget>("Picture1")->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        return shown.pixelColor(static_cast<int>((x + 1) * ratio),
+                                static_cast<int>((y + 1) * ratio));
+    }
+    QColor Background() const { return Find<QWidget>("Picture1")->palette().color(QPalette::Base); }
+};
+
+TEST_F(Form1PlotTest, AceptarDrawsBothTrajectoriesOverTheAxes) {
+    Press();
+    // At t = 1: projectile 1 at (10, -4.9) -> (3000, 1500) twips, projectile 2 at (0, -4.9) ->
+    // (600, 1500), on the vertical axis, drawn over it.
+    EXPECT_EQ(Shown(200, 100), QColor(0, 0, 225));
+    EXPECT_EQ(Shown(40, 100), QColor(0, 225, 0));
+    // At t = 2: projectile 1 at (20, -19.6) -> (5400, 4500), the bottom-right corner of the plot.
+    EXPECT_EQ(Shown(360, 300), QColor(0, 0, 225));
+    // The vertical axis stands on the left edge (x min is 0) with its ticks out to 560 twips; the
+    // horizontal one on the line y = 0, the top of the plot (y max is 0).
+    EXPECT_EQ(Shown(38, 86), QColor(0, 0, 0));
+    EXPECT_EQ(Shown(300, 33), QColor(0, 0, 0));
+    // Away from the trajectories and the axes.
+    EXPECT_EQ(Shown(300, 250), Background());
+    EXPECT_EQ(Text(12), QStringLiteral("20.0"));
+    EXPECT_EQ(Text(15), QStringLiteral("-19.6"));
+}
+
+TEST_F(Form1PlotTest, RefusedPressChangesNeitherThePlotNorAnyReadout) {
+    Press();
+    const QImage before = Find<toolkit::PictureBox>("Picture1")->Drawing().copy();
+    QStringList readouts;
+    for (int n = 12; n <= 19; ++n) {
+        readouts << Text(n);
+    }
+    Bar(1)->setValue(2); // a launch at the final time cannot be plotted
+    Press();
+    EXPECT_EQ(Find<toolkit::PictureBox>("Picture1")->Drawing(), before);
+    for (int n = 12; n <= 19; ++n) {
+        EXPECT_EQ(Text(n), readouts[n - 12]) << n;
+    }
+}
+
+TEST_F(Form1PlotTest, PlotSurvivesBeingCoveredHiddenAndShown) {
+    Press();
+    QWidget cover;
+    cover.setGeometry(form->geometry());
+    cover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    cover.hide();
+    form->Hide();
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    Find<QWidget>("Picture1")->repaint();
+    EXPECT_EQ(Shown(200, 100), QColor(0, 0, 225));
+    EXPECT_EQ(Shown(40, 100), QColor(0, 225, 0));
+}
+
+TEST_F(Form1PlotTest, NextPressClearsThePreviousPlot) {
+    Press();
+    // Now both are dropped, projectile 2 from x = 10: x runs from 0 to 10 and both fall straight.
+    Bar(9)->setValue(0);
+    Bar(4)->setValue(10);
+    Press();
+    EXPECT_EQ(Shown(200, 100), Background()); // the old path of projectile 1
+    EXPECT_EQ(Shown(40, 100), QColor(0, 0, 225));
+    EXPECT_EQ(Shown(360, 100), QColor(0, 225, 0));
 }
 
 TEST_F(Form1Test, ReadoutsFollowTheUsersLocale) {

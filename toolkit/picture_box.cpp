@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace quiravel::toolkit {
 
@@ -21,6 +22,20 @@ double PixelCentre(float twips) {
     return TwipsToPixelIndex(twips) + 0.5;
 }
 
+// The device pixels [begin, end) that cover device-independent pixel `index`.
+struct Span {
+    int begin;
+    int end;
+};
+
+Span DeviceSpan(int index, qreal ratio) {
+    if (ratio == 1.0) {
+        return {index, index + 1};
+    }
+    return {static_cast<int>(std::floor(index * ratio)),
+            static_cast<int>(std::floor((index + 1) * ratio))};
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent)
@@ -29,7 +44,8 @@ PictureBox::PictureBox(QWidget* parent)
     setLineWidth(1);
     setBackgroundRole(QPalette::Base);
     setForegroundRole(QPalette::Text);
-    setAutoFillBackground(true);
+    // The border and the image cover the whole widget: nothing beneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::StrongFocus);
     calls.reserve(2 * 4801 + 64);
@@ -38,6 +54,7 @@ PictureBox::PictureBox(QWidget* parent)
 void PictureBox::Clear() {
     calls.clear();
     texts.clear();
+    rendered = 0;
     currentX = 0;
     currentY = 0;
     if (!image.isNull()) {
@@ -47,13 +64,9 @@ void PictureBox::Clear() {
 }
 
 void PictureBox::Line(float x1, float y1, float x2, float y2, Rgb colour) {
-    calls.push_back({Kind::Line, x1, y1, x2, y2, colour, -1});
+    Record({Kind::Line, x1, y1, x2, y2, colour, -1});
     currentX = x2;
     currentY = y2;
-    if (!image.isNull()) {
-        RenderLine(calls.back());
-        update();
-    }
 }
 
 void PictureBox::MoveTo(float x, float y) {
@@ -62,23 +75,23 @@ void PictureBox::MoveTo(float x, float y) {
 }
 
 void PictureBox::Point(float x, float y, Rgb colour) {
-    calls.push_back({Kind::Point, x, y, x, y, colour, -1});
+    Record({Kind::Point, x, y, x, y, colour, -1});
     currentX = x;
     currentY = y;
-    if (!image.isNull()) {
-        RenderPoint(calls.back());
-        update();
-    }
 }
 
 void PictureBox::PrintText(const std::string& text) {
     texts.push_back(QString::fromStdString(text));
-    calls.push_back({Kind::Text, currentX, currentY, currentX, currentY, kBlack,
-                     static_cast<int>(texts.size()) - 1});
-    if (!image.isNull()) {
-        RenderText(calls.back());
+    Record({Kind::Text, currentX, currentY, currentX, currentY, kBlack,
+            static_cast<int>(texts.size()) - 1});
+}
+
+// Keeps a call and asks for one repaint for everything drawn until the widget is painted.
+void PictureBox::Record(const Call& call) {
+    if (rendered == calls.size()) {
         update();
     }
+    calls.push_back(call);
 }
 
 const QImage& PictureBox::Drawing() {
@@ -86,16 +99,11 @@ const QImage& PictureBox::Drawing() {
     return image;
 }
 
-void PictureBox::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
+void PictureBox::paintEvent(QPaintEvent*) {
     EnsureDrawing();
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), image);
-}
-
-void PictureBox::resizeEvent(QResizeEvent* event) {
-    QFrame::resizeEvent(event);
-    image = QImage();
+    drawFrame(&painter);
 }
 
 void PictureBox::changeEvent(QEvent* event) {
@@ -106,78 +114,80 @@ void PictureBox::changeEvent(QEvent* event) {
     }
 }
 
-// Makes the image match the drawing area and pixel ratio, drawing it again from the kept calls
-// when either has changed (Qt raises no event for a change of pixel ratio).
+// Brings the image up to date: made anew (and every call rendered again) when the drawing area or
+// the pixel ratio has changed, since Qt raises no event for a change of pixel ratio; otherwise
+// only the calls made since the last rendering are added.
 void PictureBox::EnsureDrawing() {
     const qreal ratio = devicePixelRatioF();
     const QSize logical = contentsRect().size();
-    if (!image.isNull() && image.devicePixelRatio() == ratio &&
-        image.deviceIndependentSize().toSize() == logical) {
+    if (image.isNull() || image.devicePixelRatio() != ratio ||
+        image.deviceIndependentSize().toSize() != logical) {
+        const QSize device(static_cast<int>(std::ceil(logical.width() * ratio)),
+                           static_cast<int>(std::ceil(logical.height() * ratio)));
+        image = QImage(device.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(palette().color(backgroundRole()));
+        rendered = 0;
+    }
+    RenderPending();
+}
+
+void PictureBox::RenderPending() {
+    if (rendered == calls.size()) {
         return;
     }
-    const QSize device(static_cast<int>(std::ceil(logical.width() * ratio)),
-                       static_cast<int>(std::ceil(logical.height() * ratio)));
-    image = QImage(device.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    Replay();
-}
-
-void PictureBox::Replay() {
-    image.fill(palette().color(backgroundRole()));
-    for (const Call& call : calls) {
-        Render(call);
+    // Points are written straight into the pixels; lines and text go through one painter. The
+    // loop keeps everything it reads in locals: its stores into the pixels could alias members.
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int width = image.width();
+    const int height = image.height();
+    const qreal ratio = image.devicePixelRatio();
+    std::optional<QPainter> painter;
+    const Call* const end = calls.data() + calls.size();
+    for (const Call* call = calls.data() + rendered; call != end; ++call) {
+        if (call->kind != Kind::Point) {
+            if (!painter) {
+                painter.emplace(&image);
+            }
+            if (call->kind == Kind::Line) {
+                RenderLine(*painter, *call);
+            } else {
+                RenderText(*painter, *call);
+            }
+            continue;
+        }
+        const Span xs = DeviceSpan(TwipsToPixelIndex(call->x1), ratio);
+        const Span ys = DeviceSpan(TwipsToPixelIndex(call->y1), ratio);
+        const int left = std::max(xs.begin, 0);
+        const int right = std::min(xs.end, width);
+        const int top = std::max(ys.begin, 0);
+        const int bottom = std::min(ys.end, height);
+        if (left >= right || top >= bottom) {
+            continue; // clipped
+        }
+        const QRgb rgb = qRgb(call->colour.red, call->colour.green, call->colour.blue);
+        for (int y = top; y < bottom; ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            std::fill(line + left, line + right, rgb);
+        }
     }
+    rendered = calls.size();
 }
 
-void PictureBox::Render(const Call& call) {
-    switch (call.kind) {
-    case Kind::Line:
-        RenderLine(call);
-        break;
-    case Kind::Point:
-        RenderPoint(call);
-        break;
-    case Kind::Text:
-        RenderText(call);
-        break;
-    }
-}
-
-void PictureBox::RenderLine(const Call& call) {
-    QPainter painter(&image);
-    QPen pen(ToColor(call.colour), 1.0, Qt::SolidLine, Qt::SquareCap);
-    painter.setPen(pen);
+void PictureBox::RenderLine(QPainter& painter, const Call& call) {
+    painter.setPen(QPen(ToColor(call.colour), 1.0, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(QPointF(PixelCentre(call.x1), PixelCentre(call.y1)),
                      QPointF(PixelCentre(call.x2), PixelCentre(call.y2)));
 }
 
-// Points are written straight into the image: a press sets thousands of them.
-void PictureBox::RenderPoint(const Call& call) {
-    const qreal ratio = image.devicePixelRatio();
-    const int px = TwipsToPixelIndex(call.x1);
-    const int py = TwipsToPixelIndex(call.y1);
-    const int left = std::max(0, static_cast<int>(std::floor(px * ratio)));
-    const int right = std::min(image.width(), static_cast<int>(std::floor((px + 1) * ratio)));
-    const int top = std::max(0, static_cast<int>(std::floor(py * ratio)));
-    const int bottom = std::min(image.height(), static_cast<int>(std::floor((py + 1) * ratio)));
-    if (left >= right || top >= bottom) {
-        return; // clipped
-    }
-    const QRgb rgb = qRgb(call.colour.red, call.colour.green, call.colour.blue);
-    for (int y = top; y < bottom; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line + left, line + right, rgb);
-    }
-}
-
-void PictureBox::RenderText(const Call& call) {
-    QPainter painter(&image);
+void PictureBox::RenderText(QPainter& painter, const Call& call) {
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
-    const QPointF topLeft(TwipsToPixelIndex(call.x1), TwipsToPixelIndex(call.y1));
-    painter.drawText(QRectF(topLeft, QSizeF(image.deviceIndependentSize())),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                     texts[static_cast<std::size_t>(call.text)]);
+    // Drawn from its baseline, one ascent below the top-left corner: no layout is needed.
+    const QPointF baseline(TwipsToPixelIndex(call.x1),
+                           TwipsToPixelIndex(call.y1) + painter.fontMetrics().ascent());
+    painter.drawText(baseline, texts[static_cast<std::size_t>(call.text)]);
 }
 
 } // namespace quiravel::toolkit

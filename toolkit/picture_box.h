@@ -6,15 +6,21 @@
 #include <QImage>
 #include <QString>
 
+#include <cstddef>
 #include <vector>
+
+class QPainter;
 
 namespace quiravel::toolkit {
 
 // A drawing surface in twips, shown inside a flat one-pixel border. It keeps its drawing: what is
 // drawn stays visible when the widget is covered, hidden and shown again, or moved to a screen of
-// another pixel ratio, until the next Clear. The drawing is held in an image at the widget's
-// device pixel ratio, so it stays crisp on HiDPI screens; every call since the last Clear is also
-// kept, to draw the image again when the ratio changes.
+// another pixel ratio, until the next Clear.
+//
+// Every call since the last Clear is kept. The calls are rendered, in order, into an image at the
+// widget's device pixel ratio (crisp on HiDPI screens) when the widget is painted or its drawing
+// is read, so a press of thousands of points is rendered in one pass; when the ratio changes, the
+// image is rendered again from all the calls.
 //
 // Each coordinate falls in the device-independent pixel that contains it (twips / 15, rounded
 // down); lines are one such pixel wide and include both end pixels, a point fills one pixel.
@@ -34,7 +40,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -46,15 +51,15 @@ private:
         int text; // index into texts, for Kind::Text
     };
 
+    void Record(const Call& call);
     void EnsureDrawing();
-    void Replay();
-    void Render(const Call& call);
-    void RenderLine(const Call& call);
-    void RenderPoint(const Call& call);
-    void RenderText(const Call& call);
+    void RenderPending();
+    void RenderLine(QPainter& painter, const Call& call);
+    void RenderText(QPainter& painter, const Call& call);
 
     std::vector<Call> calls;
     std::vector<QString> texts;
+    std::size_t rendered = 0; // calls already in the image
     float currentX = 0;
     float currentY = 0;
     QImage image;

@@ -15,9 +15,14 @@ inline int TwipsToPixels(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
 }
 
-// The device-independent pixel that a drawing coordinate in twips falls in.
+// The device-independent pixel that a drawing coordinate in twips falls in: floor(twips / 15),
+// worked in integers (floor(t / 15) = floor(floor(t) / 15) for every real t). Coordinates lie well
+// within the range of int.
 inline int TwipsToPixelIndex(double twips) {
-    return static_cast<int>(std::floor(twips / kTwipsPerPixel));
+    int whole = static_cast<int>(twips); // towards zero
+    whole -= (twips < whole) ? 1 : 0;    // down
+    const int quotient = whole / kTwipsPerPixel;
+    return (whole % kTwipsPerPixel < 0) ? quotient - 1 : quotient;
 }
 
 inline QRect TwipsRect(int left, int top, int width, int height) {

@@ -6,14 +6,12 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 
-# Debian 12 packages that the build and the tests need.
-PACKAGES=(
-    g++ cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation fonts-dejavu-core fontconfig
-    xvfb xauth
-)
+# Debian 12 packages that the build and the tests need: one per line in scripts/packages/*.txt,
+# each file for one purpose, "#" starting a comment.
+read_packages() {
+    sed -e 's/#.*//' "$ROOT"/scripts/packages/*.txt | tr -s ' \t' '\n' | grep -v '^$' | sort -u
+}
+mapfile -t PACKAGES < <(read_packages)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -21,10 +21,7 @@ double FlightDuration(const ProjectileLaunch& p, int finalTime) {
 }
 
 WorldPoint PositionAt(const ProjectileLaunch& p, double t) {
-    const double d = t - static_cast<double>(p.LaunchTime);
-    const double x = (LaunchVx(p) * d) + static_cast<double>(p.X0);
-    const double y = ((LaunchVy(p) * d) + static_cast<double>(p.Y0)) - ((kHalfGravity * d) * d);
-    return {x, y};
+    return PositionAt(p, LaunchVx(p), LaunchVy(p), t);
 }
 
 namespace {

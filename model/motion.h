@@ -56,6 +56,14 @@ double FlightDuration(const ProjectileLaunch& p, int finalTime);
 // x = (vx * d) + X0, y = ((vy * d) + Y0) - ((4.9 * d) * d).
 WorldPoint PositionAt(const ProjectileLaunch& p, double t);
 
+// The same, with the launch velocities vx = LaunchVx(p) and vy = LaunchVy(p) already worked out.
+inline WorldPoint PositionAt(const ProjectileLaunch& p, double vx, double vy, double t) {
+    const double d = t - static_cast<double>(p.LaunchTime);
+    const double x = (vx * d) + static_cast<double>(p.X0);
+    const double y = ((vy * d) + static_cast<double>(p.Y0)) - ((kHalfGravity * d) * d);
+    return {x, y};
+}
+
 // Direction of the velocity at the final time in degrees, from -180 to 180:
 // (atan2(vy - D * 9.8, vx) * 180) / 3.1416 with D = finalTime - LaunchTime.
 double FinalAngle(const ProjectileLaunch& p, int finalTime);

@@ -12,8 +12,7 @@ std::optional<PressResult> PlotPress(const SimulationInput& input, DrawingSurfac
         return std::nullopt;
     }
     DrawPlotFrame(extents, surface, format);
-    const SweepReadouts readouts = TimeSweep(input, extents, sweepStart, surface);
-    return PressResult{readouts.Projectile1, readouts.Projectile2};
+    return TimeSweep(input, extents, sweepStart, surface);
 }
 
 } // namespace quiravel

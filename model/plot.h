@@ -10,10 +10,8 @@
 
 namespace quiravel {
 
-struct PressResult {
-    ProjectileReadout Projectile1;
-    ProjectileReadout Projectile2;
-};
+// Each projectile's state at the final time: what the sweep ends on.
+using PressResult = SweepReadouts;
 
 // Works out the extents and tests the guard; when the guard fails, returns nothing without a
 // single call on the surface. Otherwise draws the frame and both trajectories and returns each

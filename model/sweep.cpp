@@ -19,11 +19,7 @@ Trajectory::Trajectory(const ProjectileLaunch& p)
     , vy(LaunchVy(p)) {}
 
 WorldPoint Trajectory::At(double t) const {
-    // The same operations in the same order as PositionAt, with the velocities kept.
-    const double d = t - static_cast<double>(launch.LaunchTime);
-    const double x = (vx * d) + static_cast<double>(launch.X0);
-    const double y = ((vy * d) + static_cast<double>(launch.Y0)) - ((kHalfGravity * d) * d);
-    return {x, y};
+    return PositionAt(launch, vx, vy, t);
 }
 
 namespace {

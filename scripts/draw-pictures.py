@@ -5,6 +5,9 @@
   colours of the classic 16-colour palette: a high blue trajectory ending
   in a red ball and a lower green one, both leaving the origin of black
   axes with arrow heads, on a white rounded tile with a grey rim.
+- quiravel-48.png ... quiravel-256.png: the same icon for the desktop's
+  icon theme at 48, 64, 128 and 256 pixels, drawn anti-aliased from the
+  icon's own geometry in its 32-pixel design units.
 - emblem.png: the 162 x 142 emblem of the title window. Two trajectories,
   a high blue one and a flatter green one, leave a small launcher and fly
   over black axes with ticks on light graph paper; each has a ball in
@@ -346,6 +349,54 @@ def draw_icon():
 
 
 # --------------------------------------------------------------------------
+# The icon at the icon theme's larger sizes
+# --------------------------------------------------------------------------
+
+THEME_ICON_SIZES = (48, 64, 128, 256)
+
+
+def draw_theme_icon(size):
+    """The window icon's picture, anti-aliased at size x size: every length is
+    in the 32-pixel icon's units (a pixel's centre at n + 0.5) scaled to size."""
+    P = PALETTE
+    k = size / 32.0
+    c = Canvas(size, size, bg=(0, 0, 0, 0))
+
+    def box(x0, y0, x1, y1):
+        return (x0 * k, y0 * k, x1 * k, y1 * k)
+
+    c.fill_sdf(lambda x, y: rounded_rect_sdist(x, y, 0, 0, size, size, 5.5 * k),
+               box(0, 0, 32, 32), P["grey"])
+    c.fill_sdf(lambda x, y: rounded_rect_sdist(x, y, k, k, 31 * k, 31 * k, 4.5 * k),
+               box(0, 0, 32, 32), P["white"])
+
+    ox, oy = 4, 27
+    x0, y0 = ox + 2.0, float(oy)
+
+    def path(rng, hgt, t1):
+        return [(x * k, y * k) for x, y in parabola(x0, y0, rng, hgt, 0.0, t1, 120)]
+
+    # The trajectories run two icon pixels wide, under the axes.
+    c.stroke(path(GREEN_RANGE, GREEN_HEIGHT, 1.0), 2.0 * k, P["green"])
+    c.stroke(path(BLUE_RANGE, BLUE_HEIGHT, BLUE_BALL), 2.0 * k, P["blue"])
+
+    # Axes one icon pixel wide, through the centres of column ox and row oy.
+    ax, ay = (ox + 0.5) * k, (oy + 0.5) * k
+    c.stroke([(ax, 5 * k), (ax, ay)], k, P["black"])
+    c.stroke([(ax, ay), (27 * k, ay)], k, P["black"])
+    c.polygon([(ax, 3 * k), (ax - 3 * k, 6 * k), (ax + 3 * k, 6 * k)], P["black"])
+    c.polygon([(29 * k, ay), (26 * k, ay - 3 * k), (26 * k, ay + 3 * k)], P["black"])
+
+    # The ball, where the 7 x 7 sprite of the small icon sits.
+    tb = BLUE_BALL
+    bx = (round(x0 + BLUE_RANGE * tb) + 0.5) * k
+    by = (round(y0 - 4 * BLUE_HEIGHT * tb * (1 - tb)) + 0.5) * k
+    r = 3.5 * k
+    c.circle(bx, by, r, ball_shader(bx, by, r, P["red"]))
+    return c.rgba_rows()
+
+
+# --------------------------------------------------------------------------
 # The emblem, 162 x 142
 # --------------------------------------------------------------------------
 
@@ -461,9 +512,15 @@ def main():
     icon = draw_icon()
     write_xpm(os.path.join(OUT_DIR, "quiravel.xpm"), "quiravel", icon)
     write_png(os.path.join(OUT_DIR, "quiravel.png"), icon, alpha=True)
+    written = ["quiravel.xpm", "quiravel.png"]
+    for size in THEME_ICON_SIZES:
+        name = "quiravel-%d.png" % size
+        write_png(os.path.join(OUT_DIR, name), draw_theme_icon(size), alpha=True)
+        written.append(name)
     emblem = draw_emblem()
     write_png(os.path.join(OUT_DIR, "emblem.png"), emblem, alpha=False)
-    print("wrote ui/resources/quiravel.xpm, ui/resources/quiravel.png, ui/resources/emblem.png")
+    written.append("emblem.png")
+    print("wrote " + ", ".join("ui/resources/" + name for name in written))
 
 
 if __name__ == "__main__":

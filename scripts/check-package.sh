@@ -93,7 +93,7 @@ grep -E '^(Setting up|[0-9]+ upgraded)' "$work/apt.log" | grep -E 'quiravel|upgr
 in_root dpkg-query -W -f='Installed ${Package} ${Version}, ${Installed-Size} KiB\n' quiravel
 
 echo "Starting quiravel (QT_QPA_PLATFORM=offscreen)"
-mkdir -p -m 0700 "$target/tmp/runtime"
+mkdir -m 0700 "$target/tmp/runtime"
 # chroot and env exec the program, so this pid is quiravel's.
 chroot "$target" "${clean_env[@]}" XDG_RUNTIME_DIR=/tmp/runtime QT_QPA_PLATFORM=offscreen quiravel \
     >"$work/quiravel.out" 2>"$work/quiravel.err" &

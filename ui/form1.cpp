@@ -172,6 +172,46 @@ Form1::Form1()
     for (qsizetype i = 1; i < focusOrder.size(); ++i) {
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
     }
+
+    // Names for screen readers: each bar and its mirror say their row and projectile, as do the
+    // readouts; the final time is common to both projectiles.
+    HScroll1->setAccessibleName(QStringLiteral("Tiempo Inical, proyectil 1"));
+    Text1->setAccessibleName(QStringLiteral("Tiempo Inical, proyectil 1"));
+    HScroll2->setAccessibleName(QStringLiteral("Tiempo Inical, proyectil 2"));
+    Text2->setAccessibleName(QStringLiteral("Tiempo Inical, proyectil 2"));
+    HScroll3->setAccessibleName(QStringLiteral("Posición Horizontal Inicial, proyectil 1"));
+    Text3->setAccessibleName(QStringLiteral("Posición Horizontal Inicial, proyectil 1"));
+    HScroll4->setAccessibleName(QStringLiteral("Posición Horizontal Inicial, proyectil 2"));
+    Text4->setAccessibleName(QStringLiteral("Posición Horizontal Inicial, proyectil 2"));
+    HScroll5->setAccessibleName(QStringLiteral("Posición Vertical Inicial, proyectil 1"));
+    Text5->setAccessibleName(QStringLiteral("Posición Vertical Inicial, proyectil 1"));
+    HScroll6->setAccessibleName(QStringLiteral("Posición Vertical Inicial, proyectil 2"));
+    Text6->setAccessibleName(QStringLiteral("Posición Vertical Inicial, proyectil 2"));
+    HScroll7->setAccessibleName(QStringLiteral("Ángulo Inicial, proyectil 1"));
+    Text7->setAccessibleName(QStringLiteral("Ángulo Inicial, proyectil 1"));
+    HScroll8->setAccessibleName(QStringLiteral("Ángulo Inicial, proyectil 2"));
+    Text8->setAccessibleName(QStringLiteral("Ángulo Inicial, proyectil 2"));
+    HScroll9->setAccessibleName(QStringLiteral("Rapidez Inicial, proyectil 1"));
+    Text9->setAccessibleName(QStringLiteral("Rapidez Inicial, proyectil 1"));
+    HScroll10->setAccessibleName(QStringLiteral("Rapidez Inicial, proyectil 2"));
+    Text10->setAccessibleName(QStringLiteral("Rapidez Inicial, proyectil 2"));
+    HScroll11->setAccessibleName(QStringLiteral("Tiempo Final"));
+    Text11->setAccessibleName(QStringLiteral("Tiempo Final"));
+    Text12->setAccessibleName(QStringLiteral("Posición Horizontal Final, proyectil 1"));
+    Text13->setAccessibleName(QStringLiteral("Posición Horizontal Final, proyectil 2"));
+    Text14->setAccessibleName(QStringLiteral("Posición Vertical Final, proyectil 1"));
+    Text15->setAccessibleName(QStringLiteral("Posición Vertical Final, proyectil 2"));
+    Text16->setAccessibleName(QStringLiteral("Ángulo Final, proyectil 1"));
+    Text17->setAccessibleName(QStringLiteral("Ángulo Final, proyectil 2"));
+    Text18->setAccessibleName(QStringLiteral("Rapidez Final, proyectil 1"));
+    Text19->setAccessibleName(QStringLiteral("Rapidez Final, proyectil 2"));
+    Picture1->setAccessibleName(QStringLiteral("Gráfica"));
+    Picture1->setAccessibleDescription(
+        QStringLiteral("Trayectorias de los dos proyectiles, el 1 en azul y el 2 en verde, sobre "
+                       "un eje horizontal y uno vertical con seis marcas rotuladas cada uno."));
+    Command1->setAccessibleName(QStringLiteral("Aceptar"));
+    Command4->setAccessibleName(QStringLiteral("Regresar"));
+
     HScroll1->setFocus();
 }
 

@@ -73,6 +73,12 @@ Form2::Form2()
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
 
     setTabOrder(Command1, Command2);
+
+    // Names for screen readers; the labels are read by their texts.
+    Image1->setAccessibleName(QStringLiteral("Emblema"));
+    Command1->setAccessibleName(QStringLiteral("Continuar"));
+    Command2->setAccessibleName(QStringLiteral("Salir"));
+
     Command1->setFocus();
 }
 

@@ -1,0 +1,142 @@
+#include "ui/form1.h"
+#include "ui/form2.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QSet>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+#include <ostream>
+
+namespace quiravel::ui {
+namespace {
+
+// What a screen reader is told about a widget, through Qt's accessibility interfaces.
+QString Told(QWidget* widget, QAccessible::Text text) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    EXPECT_NE(accessible, nullptr) << widget->objectName().toStdString();
+    return accessible ? accessible->text(text) : QString();
+}
+
+enum class Which { Main, Title };
+
+struct Named {
+    Which form;
+    const char* control;
+    const char* name; // UTF-8
+};
+
+std::ostream& operator<<(std::ostream& out, const Named& n) {
+    return out << (n.form == Which::Main ? "Form1." : "Form2.") << n.control;
+}
+
+std::unique_ptr<toolkit::Form> MakeForm(Which which) {
+    if (which == Which::Main) {
+        return std::make_unique<Form1>();
+    }
+    return std::make_unique<Form2>();
+}
+
+class AccessibleNameTest : public testing::TestWithParam<Named> {};
+
+TEST_P(AccessibleNameTest, ControlTellsWhatItIs) {
+    const std::unique_ptr<toolkit::Form> form = MakeForm(GetParam().form);
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QWidget* control = form->findChild<QWidget*>(QString::fromLatin1(GetParam().control));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(Told(control, QAccessible::Name), QString::fromUtf8(GetParam().name));
+}
+
+constexpr Named kNames[] = {
+    {Which::Main, "HScroll1", "Tiempo Inical, proyectil 1"},
+    {Which::Main, "Text1", "Tiempo Inical, proyectil 1"},
+    {Which::Main, "HScroll2", "Tiempo Inical, proyectil 2"},
+    {Which::Main, "Text2", "Tiempo Inical, proyectil 2"},
+    {Which::Main, "HScroll3", "Posición Horizontal Inicial, proyectil 1"},
+    {Which::Main, "Text3", "Posición Horizontal Inicial, proyectil 1"},
+    {Which::Main, "HScroll4", "Posición Horizontal Inicial, proyectil 2"},
+    {Which::Main, "Text4", "Posición Horizontal Inicial, proyectil 2"},
+    {Which::Main, "HScroll5", "Posición Vertical Inicial, proyectil 1"},
+    {Which::Main, "Text5", "Posición Vertical Inicial, proyectil 1"},
+    {Which::Main, "HScroll6", "Posición Vertical Inicial, proyectil 2"},
+    {Which::Main, "Text6", "Posición Vertical Inicial, proyectil 2"},
+    {Which::Main, "HScroll7", "Ángulo Inicial, proyectil 1"},
+    {Which::Main, "Text7", "Ángulo Inicial, proyectil 1"},
+    {Which::Main, "HScroll8", "Ángulo Inicial, proyectil 2"},
+    {Which::Main, "Text8", "Ángulo Inicial, proyectil 2"},
+    {Which::Main, "HScroll9", "Rapidez Inicial, proyectil 1"},
+    {Which::Main, "Text9", "Rapidez Inicial, proyectil 1"},
+    {Which::Main, "HScroll10", "Rapidez Inicial, proyectil 2"},
+    {Which::Main, "Text10", "Rapidez Inicial, proyectil 2"},
+    {Which::Main, "HScroll11", "Tiempo Final"},
+    {Which::Main, "Text11", "Tiempo Final"},
+    {Which::Main, "Text12", "Posición Horizontal Final, proyectil 1"},
+    {Which::Main, "Text13", "Posición Horizontal Final, proyectil 2"},
+    {Which::Main, "Text14", "Posición Vertical Final, proyectil 1"},
+    {Which::Main, "Text15", "Posición Vertical Final, proyectil 2"},
+    {Which::Main, "Text16", "Ángulo Final, proyectil 1"},
+    {Which::Main, "Text17", "Ángulo Final, proyectil 2"},
+    {Which::Main, "Text18", "Rapidez Final, proyectil 1"},
+    {Which::Main, "Text19", "Rapidez Final, proyectil 2"},
+    {Which::Main, "Picture1", "Gráfica"},
+    {Which::Main, "Command1", "Aceptar"},
+    {Which::Main, "Command4", "Regresar"},
+    {Which::Title, "Image1", "Emblema"},
+    {Which::Title, "Command1", "Continuar"},
+    {Which::Title, "Command2", "Salir"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Controls, AccessibleNameTest, testing::ValuesIn(kNames),
+                         [](const testing::TestParamInfo<Named>& info) {
+                             return std::string(info.param.form == Which::Main ? "Form1_"
+                                                                               : "Form2_") +
+                                    info.param.control;
+                         });
+
+TEST(AccessibilityTest, PlotDescribesWhatItShows) {
+    Form1 form;
+    QWidget* plot = form.findChild<QWidget*>(QStringLiteral("Picture1"));
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(Told(plot, QAccessible::Description),
+              QStringLiteral("Trayectorias de los dos proyectiles, el 1 en azul y el 2 en verde, "
+                             "sobre un eje horizontal y uno vertical con seis marcas rotuladas "
+                             "cada uno."));
+}
+
+// Whatever the focus can reach is named, and no two controls of one kind share a name: a screen
+// reader user can tell every stop of the Tab order from the others.
+class ReachableControlsTest : public testing::TestWithParam<Which> {};
+
+TEST_P(ReachableControlsTest, AreNamedAndTellApart) {
+    const std::unique_ptr<toolkit::Form> form = MakeForm(GetParam());
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QSet<QString> seen;
+    int reachable = 0;
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(form.get())) {
+            continue;
+        }
+        ++reachable;
+        const std::string name = control->objectName().toStdString();
+        const QString told = Told(control, QAccessible::Name);
+        EXPECT_FALSE(told.trimmed().isEmpty()) << name;
+        const QString key =
+            QString::number(QAccessible::queryAccessibleInterface(control)->role()) + told;
+        EXPECT_FALSE(seen.contains(key)) << name << " shares its name: " << told.toStdString();
+        seen.insert(key);
+    }
+    EXPECT_EQ(reachable, GetParam() == Which::Main ? 33 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ReachableControlsTest, testing::Values(Which::Main, Which::Title),
+                         [](const testing::TestParamInfo<Which>& info) {
+                             return std::string(info.param == Which::Main ? "Form1" : "Form2");
+                         });
+
+} // namespace
+} // namespace quiravel::ui

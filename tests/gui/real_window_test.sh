@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# The built program in a real X window, used as a person would: scroll bars set with the arrow and
+# page keys, "Aceptar" clicked where the layout puts it, a readout read through the clipboard, the
+# plot checked in a screenshot, then "Regresar", "Continuar" and "Salir", and exit status 0.
+#
+# Usage: real_window_test.sh PROGRAM [WORK_DIR]
+# WORK_DIR keeps the screenshots and the logs; it is emptied first.
+set -euo pipefail
+
+program=${1:?usage: real_window_test.sh PROGRAM [WORK_DIR]}
+XS_WORK=${2:-$(mktemp -d)}
+rm -rf "$XS_WORK"
+mkdir -p "$XS_WORK"
+. "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+
+failures=0
+check() { # what, actual, expected
+    if [ "$2" = "$3" ]; then
+        echo "ok: $1: $2"
+    else
+        echo "FAIL: $1: got '$2', expected '$3'" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+report() {
+    if [ "$failures" -ne 0 ] || [ "${1:-0}" -ne 0 ]; then
+        echo "Program output:" >&2
+        cat "$XS_WORK/program.log" >&2 || true
+        echo "Screenshots and logs: $XS_WORK" >&2
+    fi
+}
+trap 'status=$?; report "$status"; xs_cleanup' EXIT
+
+# Whether the window last measured by xs_geometry is centred on the screen, to a pixel.
+centred() {
+    local dx=$((2 * X + WIDTH - XS_SCREEN_WIDTH)) dy=$((2 * Y + HEIGHT - XS_SCREEN_HEIGHT))
+    if [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]; then
+        echo yes
+    else
+        echo "no: at $X,$Y"
+    fi
+}
+
+xs_require_tools
+xs_start_xvfb
+xs_start_program "$program" C.UTF-8
+
+# The main form: 10875 x 7965 twips, 725 x 531 pixels, centred on the 1280 x 1024 screen.
+xs_wait_until 20 eval '[ -n "$(xs_visible_windows)" ]' || xs_fail "no window '$XS_CAPTION' shown"
+main=$(xs_visible_windows)
+check "windows shown at start" "$(wc -w <<<"$main")" 1
+xs_geometry "$main"
+check "main form client size" "${WIDTH}x${HEIGHT}" 725x531
+check "main form centred" "$(centred)" yes
+main_x=$X
+main_y=$Y
+main=$(xs_wait_for_form 725 531)
+
+# The focus starts on the first scroll bar; Tab goes bar, mirror, bar, mirror. Projectile 2 starts
+# at x = 20 (two pages of 10 on HScroll4), projectile 1 is thrown level at speed 10 (HScroll9:
+# three steps of 5 up, one down), final time 2 (HScroll11: to the end, nine pages of 5 down, three
+# steps of 1 down).
+xs_repeat Tab 6
+xs_keys Next Next
+xs_repeat Tab 10
+xs_keys Right Right Right Left
+xs_repeat Tab 4
+xs_keys End
+xs_repeat Prior 9
+xs_keys Left Left Left
+
+# Mirrors, centre of each box: Text4 at (472, 48) 97 x 19, Text9 at (264, 120) and Text11 at
+# (264, 144), 81 x 19.
+check "Text4 mirrors HScroll4" "$(xs_read_box "$main" 520 57)" 20
+check "Text9 mirrors HScroll9" "$(xs_read_box "$main" 304 129)" 10
+check "Text11 mirrors HScroll11" "$(xs_read_box "$main" 304 153)" 2
+
+# "Aceptar": Command1 at (600, 32), 105 x 25.
+xs_click "$main" 652 44
+
+# Readouts, at (144, 208) and (144, 272), 73 x 19. Projectile 1 ends at x = 10 * 2 = 20 with
+# velocity (10, -9.8 * 2): atan2(-19.6, 10) = -62.97 degrees.
+check "Text12, x of projectile 1" "$(xs_read_box "$main" 180 217)" 20.0
+check "Text16, angle of projectile 1" "$(xs_read_box "$main" 180 281)" -63.0
+
+# The plot: x from 0 to 20, y from -19.6 to 0, so a world point maps to sx = 600 + 240 x and
+# sy = 500 - 4000 y / 19.6 twips, in pixel (sx / 15, sy / 15) of the drawing area, which starts
+# inside Picture1's one-pixel border at (321, 193) of the form.
+pixel() { # screenshot, x and y in the drawing area
+    xs_pixel "$1" $((main_x + 321 + $2)) $((main_y + 193 + $3))
+}
+check_plot() { # screenshot, when
+    local shot=$1 when=$2 background
+    background=$(pixel "$shot" 300 250)
+    case "$background" in
+    "0 0 0" | "0 0 225" | "0 225 0") check "$when: plot background" "$background" "not a drawing colour" ;;
+    esac
+    # Projectile 1 at t = 1.003: (10.03, -4.93), (3007, 1506) twips, pixel (200, 100); that
+    # column holds nothing else.
+    check "$when: projectile 1 at (200, 100)" "$(pixel "$shot" 200 100)" "0 0 225"
+    check "$when: beside its path (200, 110)" "$(pixel "$shot" 200 110)" "$background"
+    check "$when: beside its path (200, 90)" "$(pixel "$shot" 200 90)" "$background"
+    # Projectile 2 drops along x = 20, sx = 5400: column 360; at t = 1.32, y = -8.6, row 150.
+    check "$when: projectile 2 at (360, 150)" "$(pixel "$shot" 360 150)" "0 225 0"
+    check "$when: beside its path (355, 150)" "$(pixel "$shot" 355 150)" "$background"
+    # Axes: x min is 0, so the vertical axis stands on the left edge, 600 twips, column 40, with
+    # its ticks out to 560 (column 37) at 500 + 800 k twips; y max is 0, so the horizontal axis
+    # is the line y = 0 at the top, 500 twips, row 33.
+    check "$when: vertical axis at (40, 150)" "$(pixel "$shot" 40 150)" "0 0 0"
+    check "$when: its tick at (38, 86)" "$(pixel "$shot" 38 86)" "0 0 0"
+    check "$when: horizontal axis at (300, 33)" "$(pixel "$shot" 300 33)" "0 0 0"
+    check "$when: below it (300, 36)" "$(pixel "$shot" 300 36)" "$background"
+}
+xs_screenshot "$XS_WORK/plot.png"
+check_plot "$XS_WORK/plot.png" "after Aceptar"
+
+# "Regresar" from the keyboard: back from Text16 through the readouts and the plot to Command4.
+xs_keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+title=$(xs_wait_for_form 602 519)
+xs_geometry "$title"
+check "title form centred" "$(centred)" yes
+
+# "Continuar" has the focus on the title form: Enter. The main form comes back where it was,
+# still showing its plot.
+xs_keys Return
+main=$(xs_wait_for_form 725 531)
+xs_geometry "$main"
+check "main form back in place" "$X,$Y" "$main_x,$main_y"
+xs_screenshot "$XS_WORK/plot-again.png"
+check_plot "$XS_WORK/plot-again.png" "after Regresar and Continuar"
+
+# "Regresar" clicked: Command4 at (600, 96), 105 x 25; then "Salir": Command2 of the title form at
+# (344, 440), 193 x 41.
+xs_click "$main" 652 108
+title=$(xs_wait_for_form 602 519)
+xs_screenshot "$XS_WORK/title.png"
+xs_click "$title" 440 460
+xs_wait_for_exit 20 || xs_fail "the program did not end after Salir"
+check "exit status" "$XS_EXIT_STATUS" 0
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures checks failed" >&2
+    exit 1
+fi
+echo "all checks passed"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The real program on its own X server, driven as a person would: keys and mouse clicks through
 # xdotool, text through the clipboard, pixels from a screenshot. Sourced by
 # tests/gui/real_window_test.sh and scripts/screenshots.sh; no window manager is needed.

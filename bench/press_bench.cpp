@@ -1,68 +1,94 @@
-// A full press of "Aceptar" on a shown main form: guard, frame, sweep, readouts, and the picture
-// box painted again.
+// A full press of "Aceptar" on a shown main form: guard, frame, sweep, readouts, and the repaint
+// of everything the press changed, as the event loop would do it next.
+
+#include "bench/benchmarks.h"
 
 #include "ui/form1.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
-#include <benchmark/benchmark.h>
+#include <memory>
 
-#include <initializer_list>
-#include <utility>
+namespace quiravel::bench {
 
 namespace {
 
-using Setting = std::pair<const char*, int>;
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QObject* watched) { watched->installEventFilter(this); }
+    int paints = 0;
 
-void BM_Press(benchmark::State& state, std::initializer_list<Setting> settings) {
-    auto* form = new quiravel::ui::Form1;
-    form->Show();
-    if (!QTest::qWaitForWindowExposed(form)) {
-        state.SkipWithError("the main form was not shown");
-        return;
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
     }
-    for (const auto& [bar, value] : settings) {
-        form->findChild<QScrollBar*>(QString::fromLatin1(bar))->setValue(value);
-    }
-    auto* aceptar = form->findChild<QPushButton*>(QStringLiteral("Command1"));
-    QWidget* picture = form->findChild<QWidget*>(QStringLiteral("Picture1"));
-    for (auto _ : state) {
-        aceptar->click();
-        picture->repaint();
-    }
-    delete form;
+};
+
+void SetBar(QWidget& form, const char* name, int value) {
+    form.findChild<QScrollBar*>(QString::fromLatin1(name))->setValue(value);
 }
 
-// Projectile 2 launched later; both fly the whole range of time.
-BENCHMARK_CAPTURE(BM_Press, long_flight_later_launch,
-                  {{"HScroll2", 10},
-                   {"HScroll3", -100},
-                   {"HScroll5", -100},
-                   {"HScroll7", 60},
-                   {"HScroll9", 100},
-                   {"HScroll4", -50},
-                   {"HScroll8", 30},
-                   {"HScroll10", 90},
-                   {"HScroll11", 50}})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Press, vertical_launch,
-                  {{"HScroll7", 90}, {"HScroll9", 50}, {"HScroll11", 10}})
-    ->Unit(benchmark::kMicrosecond);
-// Both at rest at one place: the guard refuses the press.
-BENCHMARK_CAPTURE(BM_Press, refused_by_guard, {{"HScroll11", 5}})->Unit(benchmark::kMicrosecond);
+bool SameInput(const SimulationInput& a, const SimulationInput& b) {
+    const auto same = [](const ProjectileLaunch& p, const ProjectileLaunch& q) {
+        return p.LaunchTime == q.LaunchTime && p.X0 == q.X0 && p.Y0 == q.Y0 &&
+               p.AngleDeg == q.AngleDeg && p.Speed == q.Speed;
+    };
+    return same(a.Projectile1, b.Projectile1) && same(a.Projectile2, b.Projectile2) &&
+           a.FinalTime == b.FinalTime;
+}
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+void Press(benchmark::State& state, const BenchInput& bench) {
+    // Made like the program makes it; deleteLater would wait for an event loop.
+    std::unique_ptr<ui::Form1> form(new ui::Form1);
+    form->Show();
+    if (!QTest::qWaitForWindowExposed(form.get())) {
+        state.SkipWithError("the main form was not shown");
+        return;
     }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const SimulationInput& in = bench.input;
+    SetBar(*form, "HScroll1", in.Projectile1.LaunchTime);
+    SetBar(*form, "HScroll2", in.Projectile2.LaunchTime);
+    SetBar(*form, "HScroll3", in.Projectile1.X0);
+    SetBar(*form, "HScroll4", in.Projectile2.X0);
+    SetBar(*form, "HScroll5", in.Projectile1.Y0);
+    SetBar(*form, "HScroll6", in.Projectile2.Y0);
+    SetBar(*form, "HScroll7", in.Projectile1.AngleDeg);
+    SetBar(*form, "HScroll8", in.Projectile2.AngleDeg);
+    SetBar(*form, "HScroll9", in.Projectile1.Speed);
+    SetBar(*form, "HScroll10", in.Projectile2.Speed);
+    SetBar(*form, "HScroll11", in.FinalTime);
+    if (!SameInput(form->Input(), in)) {
+        state.SkipWithError("the scroll bars do not hold the input");
+        return;
+    }
+    auto* aceptar = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+    QWidget* picture = form->findChild<QWidget*>(QStringLiteral("Picture1"));
+    QCoreApplication::sendPostedEvents();
+
+    // One press outside the timing: the picture is repainted exactly when the press plots.
+    {
+        PaintCounter counter(picture);
+        aceptar->click();
+        QCoreApplication::sendPostedEvents();
+        if ((counter.paints > 0) != bench.plotted) {
+            state.SkipWithError("the picture box was not repainted as the press requires");
+            return;
+        }
+    }
+
+    for (auto _ : state) {
+        aceptar->click();
+        // The update requests of the press, delivered: the dirty widgets are painted and the
+        // window is flushed.
+        QCoreApplication::sendPostedEvents();
+    }
 }
+
+} // namespace quiravel::bench

@@ -1,0 +1,41 @@
+// The benchmarks of a press of "Aceptar", each on every input: the whole press on a shown main
+// form, the model alone, and the floor. Run with scripts/bench.sh, or directly with Google
+// Benchmark's options, e.g. --benchmark_repetitions=10 --benchmark_filter=press.
+
+#include "bench/benchmarks.h"
+#include "bench/median_table.h"
+
+#include <QApplication>
+
+#include <string>
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    using quiravel::bench::kInputs;
+    const auto add = [](const char* kind, auto body, const quiravel::bench::BenchInput& input) {
+        benchmark::RegisterBenchmark((std::string(kind) + '/' + input.name).c_str(), body, input)
+            ->Unit(benchmark::kMicrosecond);
+    };
+    for (const auto& input : kInputs) {
+        add("press", quiravel::bench::Press, input);
+    }
+    for (const auto& input : kInputs) {
+        add("model", quiravel::bench::Model, input);
+    }
+    for (const auto& input : kInputs) {
+        if (input.plotted) { // a refused press plots nothing: there is no floor to compare with
+            add("floor", quiravel::bench::Floor, input);
+        }
+    }
+    quiravel::bench::MedianTable table;
+    benchmark::RunSpecifiedBenchmarks(&table);
+    benchmark::Shutdown();
+    return 0;
+}

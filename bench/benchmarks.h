@@ -1,0 +1,18 @@
+#pragma once
+
+// The benchmark bodies, each run on one of the inputs in inputs.h.
+
+#include "bench/inputs.h"
+
+#include <benchmark/benchmark.h>
+
+namespace quiravel::bench {
+
+// A press of "Aceptar" on a shown main form, up to the end of the repaint it causes.
+void Press(benchmark::State& state, const BenchInput& input);
+// What the model computes of a press: extents and guard, frame and sweep, drawn on nothing.
+void Model(benchmark::State& state, const BenchInput& input);
+// The least a press can cost: the points of the sweep set straight into an image.
+void Floor(benchmark::State& state, const BenchInput& input);
+
+} // namespace quiravel::bench

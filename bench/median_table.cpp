@@ -1,0 +1,131 @@
+#include "bench/median_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+namespace quiravel::bench {
+
+namespace {
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Standard deviation over mean.
+double Spread(const std::vector<double>& values) {
+    if (values.size() < 2) {
+        return 0;
+    }
+    double sum = 0;
+    for (double v : values) {
+        sum += v;
+    }
+    const double mean = sum / static_cast<double>(values.size());
+    double squares = 0;
+    for (double v : values) {
+        squares += (v - mean) * (v - mean);
+    }
+    return std::sqrt(squares / static_cast<double>(values.size() - 1)) / mean;
+}
+
+double ToMicroseconds(double time, benchmark::TimeUnit unit) {
+    switch (unit) {
+    case benchmark::kNanosecond:
+        return time / 1e3;
+    case benchmark::kMicrosecond:
+        return time;
+    case benchmark::kMillisecond:
+        return time * 1e3;
+    case benchmark::kSecond:
+        return time * 1e6;
+    }
+    return time;
+}
+
+std::string InputOf(const std::string& name) {
+    const std::size_t slash = name.find('/');
+    return slash == std::string::npos ? std::string() : name.substr(slash + 1);
+}
+
+std::string KindOf(const std::string& name) {
+    return name.substr(0, name.find('/'));
+}
+
+} // namespace
+
+bool MedianTable::ReportContext(const Context& context) {
+    PrintBasicContext(&GetErrorStream(), context);
+    return true;
+}
+
+void MedianTable::ReportRuns(const std::vector<Run>& runs) {
+    for (const Run& run : runs) {
+        if (run.run_type != Run::RT_Iteration) {
+            continue; // the table works out its own statistics from the repetitions
+        }
+        Row& row = rows[{static_cast<long>(run.family_index),
+                         static_cast<long>(run.per_family_instance_index)}];
+        row.name = run.run_name.str();
+        if (run.error_occurred) {
+            row.error = run.error_message;
+            continue;
+        }
+        row.times.push_back(ToMicroseconds(run.GetAdjustedRealTime(), run.time_unit));
+        row.counters = run.counters;
+    }
+    GetErrorStream() << '.' << std::flush;
+}
+
+void MedianTable::Finalize() {
+    std::ostream& out = GetOutputStream();
+    GetErrorStream() << '\n';
+    std::size_t width = 9;
+    for (const auto& [key, row] : rows) {
+        width = std::max(width, row.name.size());
+    }
+    char line[256];
+    std::snprintf(line, sizeof line, "%-*s %12s %12s %7s %5s  %s\n", static_cast<int>(width),
+                  "benchmark", "median", "min", "cv", "reps", "counters");
+    out << line << std::string(width + 50, '-') << '\n';
+    std::map<std::string, std::map<std::string, double>> medians; // input -> kind -> median
+    for (const auto& [key, row] : rows) {
+        if (!row.error.empty() || row.times.empty()) {
+            out << row.name << "  failed: " << row.error << '\n';
+            continue;
+        }
+        const double median = Median(row.times);
+        medians[InputOf(row.name)][KindOf(row.name)] = median;
+        std::string counters;
+        for (const auto& [counter, value] : row.counters) {
+            counters += counter + '=' + std::to_string(static_cast<long long>(value.value)) + ' ';
+        }
+        std::snprintf(line, sizeof line, "%-*s %9.1f us %9.1f us %6.1f%% %5zu  %s\n",
+                      static_cast<int>(width), row.name.c_str(), median,
+                      *std::min_element(row.times.begin(), row.times.end()),
+                      100 * Spread(row.times), row.times.size(), counters.c_str());
+        out << line;
+    }
+    out << "\nRatios of medians, same run:\n";
+    for (const auto& [input, kinds] : medians) {
+        const auto floor = kinds.find("floor");
+        if (floor == kinds.end() || floor->second <= 0) {
+            continue;
+        }
+        for (const char* kind : {"press", "model"}) {
+            const auto other = kinds.find(kind);
+            if (other != kinds.end()) {
+                std::snprintf(line, sizeof line, "  %s / floor  %-*s %6.2f x\n", kind,
+                              static_cast<int>(width), input.c_str(),
+                              other->second / floor->second);
+                out << line;
+            }
+        }
+    }
+    out << std::flush;
+}
+
+} // namespace quiravel::bench

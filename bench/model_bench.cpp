@@ -1,0 +1,157 @@
+#include "bench/benchmarks.h"
+
+#include "model/frame.h"
+#include "model/plot.h"
+
+#include <QImage>
+
+#include <charconv>
+#include <string>
+
+namespace quiravel::bench {
+
+namespace {
+
+// Takes every call and keeps nothing.
+class NullSurface : public DrawingSurface {
+public:
+    void Clear() override {}
+    void Line(float, float, float, float, Rgb) override {}
+    void MoveTo(float, float) override {}
+    void Point(float, float, Rgb) override {}
+    void PrintText(const std::string&) override {}
+};
+
+// Counts the points, for the benchmark's report; not used while timing.
+class PointCounter : public NullSurface {
+public:
+    void Point(float, float, Rgb) override { ++points; }
+    int points = 0;
+};
+
+// One decimal with a point, without any locale.
+class PlainNumberFormat : public NumberFormat {
+public:
+    std::string OneDecimal(double value) const override {
+        char text[32];
+        const auto end =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
+        return std::string(text, end.ptr);
+    }
+};
+
+// The size of the main form's drawing area: its picture box less the one-pixel border.
+constexpr int kDrawingWidth = 398;
+constexpr int kDrawingHeight = 331;
+
+struct Flight {
+    ProjectileLaunch launch;
+    double vx;
+    double vy;
+    QRgb colour;
+};
+
+// ScreenX and ScreenY as the plot computes them, same grouping, but inline: the floor pays for no
+// call. Checked against the plot's own before timing.
+struct ScreenMap {
+    explicit ScreenMap(const PlotExtents& e)
+        : e(e) {}
+    double X(double x) const {
+        return (4800.0 * x + (600.0 * e.XMax - 5400.0 * e.XMin)) / (e.XMax - e.XMin);
+    }
+    double Y(double y) const {
+        return (4000.0 * y + (500.0 * e.YMin - 4500.0 * e.YMax)) / (e.YMin - e.YMax);
+    }
+    PlotExtents e;
+};
+
+struct FloorCount {
+    int positions = 0;
+    int points = 0;
+};
+
+// Every position the sweep computes, mapped to the screen and, inside the plot area, set as the
+// pixel it falls in (twips / 15).
+FloorCount SetPoints(const SimulationInput& input, const ScreenMap& map, int sweepStart,
+                     const Flight (&flights)[2], uchar* bits, qsizetype stride) {
+    FloorCount count;
+    for (int i = kFirstSweepStep; i <= kLastSweepStep; ++i) {
+        const double t = SweepTime(i, sweepStart, input.FinalTime);
+        for (const Flight& flight : flights) {
+            if (t < flight.launch.LaunchTime) {
+                continue;
+            }
+            ++count.positions;
+            const WorldPoint at = PositionAt(flight.launch, flight.vx, flight.vy, t);
+            const double sx = map.X(at.x);
+            const double sy = map.Y(at.y);
+            if (sx >= PlotArea::Left && sx <= PlotArea::Right && sy >= PlotArea::Top &&
+                sy <= PlotArea::Bottom) {
+                auto* line = reinterpret_cast<QRgb*>(bits + (static_cast<int>(sy) / 15) * stride);
+                line[static_cast<int>(sx) / 15] = flight.colour;
+                ++count.points;
+            }
+        }
+    }
+    return count;
+}
+
+// Whether the inline map gives the plot's own screen coordinates, to the bit, at every step.
+bool SameAsPlot(const SimulationInput& input, const PlotExtents& extents, const ScreenMap& map,
+                int sweepStart, const Flight (&flights)[2]) {
+    for (int i = kFirstSweepStep; i <= kLastSweepStep; ++i) {
+        const double t = SweepTime(i, sweepStart, input.FinalTime);
+        for (const Flight& flight : flights) {
+            const WorldPoint at = PositionAt(flight.launch, flight.vx, flight.vy, t);
+            if (map.X(at.x) != ScreenX(extents, at.x) || map.Y(at.y) != ScreenY(extents, at.y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void Model(benchmark::State& state, const BenchInput& bench) {
+    const PlainNumberFormat format;
+    PointCounter counter;
+    PlotPress(bench.input, counter, format);
+    NullSurface surface;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PlotPress(bench.input, surface, format));
+    }
+    state.counters["points"] = counter.points;
+}
+
+void Floor(benchmark::State& state, const BenchInput& bench) {
+    const SimulationInput& input = bench.input;
+    const PlotExtents extents = CombineExtents(ExtentsOf(input.Projectile1, input.FinalTime),
+                                               ExtentsOf(input.Projectile2, input.FinalTime));
+    const int sweepStart = SweepStartTime(input);
+    const Flight flights[2] = {
+        {input.Projectile1, LaunchVx(input.Projectile1), LaunchVy(input.Projectile1),
+         qRgb(kProjectile1Colour.red, kProjectile1Colour.green, kProjectile1Colour.blue)},
+        {input.Projectile2, LaunchVx(input.Projectile2), LaunchVy(input.Projectile2),
+         qRgb(kProjectile2Colour.red, kProjectile2Colour.green, kProjectile2Colour.blue)},
+    };
+    QImage image(kDrawingWidth, kDrawingHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+
+    const ScreenMap map(extents);
+    if (!SameAsPlot(input, extents, map, sweepStart, flights)) {
+        state.SkipWithError("the floor maps positions unlike the plot");
+        return;
+    }
+    const FloorCount count = SetPoints(input, map, sweepStart, flights, bits, stride);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SetPoints(input, map, sweepStart, flights, bits, stride));
+        benchmark::ClobberMemory();
+    }
+    state.counters["positions"] = count.positions;
+    state.counters["points"] = count.points;
+}
+
+} // namespace quiravel::bench

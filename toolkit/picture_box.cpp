@@ -3,6 +3,7 @@
 #include "toolkit/twips.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -51,6 +52,14 @@ PictureBox::PictureBox(QWidget* parent)
     calls.reserve(2 * 4801 + 64);
 }
 
+// One repaint for everything drawn until the widget is painted: asked for by the first call that
+// is not in the image yet.
+inline void PictureBox::RequestPaint() {
+    if (rendered == calls.size()) {
+        update(contentsRect());
+    }
+}
+
 void PictureBox::Clear() {
     calls.clear();
     texts.clear();
@@ -60,11 +69,11 @@ void PictureBox::Clear() {
     if (!image.isNull()) {
         image.fill(palette().color(backgroundRole()));
     }
-    update();
+    update(contentsRect());
 }
 
 void PictureBox::Line(float x1, float y1, float x2, float y2, Rgb colour) {
-    Record({Kind::Line, x1, y1, x2, y2, colour, -1});
+    Record({x1, y1, x2, y2, colour, Kind::Line, -1});
     currentX = x2;
     currentY = y2;
 }
@@ -75,22 +84,21 @@ void PictureBox::MoveTo(float x, float y) {
 }
 
 void PictureBox::Point(float x, float y, Rgb colour) {
-    Record({Kind::Point, x, y, x, y, colour, -1});
+    // Made in place: the sweep calls this for every point.
+    RequestPaint();
+    calls.push_back(Call{x, y, x, y, colour, Kind::Point, -1});
     currentX = x;
     currentY = y;
 }
 
 void PictureBox::PrintText(const std::string& text) {
     texts.push_back(QString::fromStdString(text));
-    Record({Kind::Text, currentX, currentY, currentX, currentY, kBlack,
+    Record({currentX, currentY, currentX, currentY, kBlack, Kind::Text,
             static_cast<int>(texts.size()) - 1});
 }
 
-// Keeps a call and asks for one repaint for everything drawn until the widget is painted.
 void PictureBox::Record(const Call& call) {
-    if (rendered == calls.size()) {
-        update();
-    }
+    RequestPaint();
     calls.push_back(call);
 }
 
@@ -99,11 +107,14 @@ const QImage& PictureBox::Drawing() {
     return image;
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     EnsureDrawing();
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), image);
-    drawFrame(&painter);
+    // Drawing asks to repaint the contents only; the border is painted when it is exposed.
+    if (!contentsRect().contains(event->rect())) {
+        drawFrame(&painter);
+    }
 }
 
 void PictureBox::changeEvent(QEvent* event) {
@@ -143,6 +154,8 @@ void PictureBox::RenderPending() {
     const int width = image.width();
     const int height = image.height();
     const qreal ratio = image.devicePixelRatio();
+    const auto widthTwips = static_cast<float>(width * kTwipsPerPixel);
+    const auto heightTwips = static_cast<float>(height * kTwipsPerPixel);
     std::optional<QPainter> painter;
     const Call* const end = calls.data() + calls.size();
     for (const Call* call = calls.data() + rendered; call != end; ++call) {
@@ -157,6 +170,17 @@ void PictureBox::RenderPending() {
             }
             continue;
         }
+        const QRgb rgb = qRgb(call->colour.red, call->colour.green, call->colour.blue);
+        if (ratio == 1.0) {
+            // One device pixel. Inside the image exactly when 0 <= twips < 15 * size, and there
+            // the pixel is the truncated quotient; the test also drops NaN.
+            if (call->x1 >= 0 && call->x1 < widthTwips && call->y1 >= 0 && call->y1 < heightTwips) {
+                const auto x = static_cast<unsigned>(call->x1) / 15u;
+                const auto y = static_cast<unsigned>(call->y1) / 15u;
+                reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
+            }
+            continue;
+        }
         const Span xs = DeviceSpan(TwipsToPixelIndex(call->x1), ratio);
         const Span ys = DeviceSpan(TwipsToPixelIndex(call->y1), ratio);
         const int left = std::max(xs.begin, 0);
@@ -166,7 +190,6 @@ void PictureBox::RenderPending() {
         if (left >= right || top >= bottom) {
             continue; // clipped
         }
-        const QRgb rgb = qRgb(call->colour.red, call->colour.green, call->colour.blue);
         for (int y = top; y < bottom; ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
             std::fill(line + left, line + right, rgb);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class QPainter;
@@ -43,15 +44,17 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    enum class Kind { Line, Point, Text };
+    enum class Kind : std::uint8_t { Line, Point, Text };
+    // 24 bytes: a press records about ten thousand of them.
     struct Call {
-        Kind kind;
         float x1, y1, x2, y2;
         Rgb colour;
+        Kind kind;
         int text; // index into texts, for Kind::Text
     };
 
     void Record(const Call& call);
+    void RequestPaint();
     void EnsureDrawing();
     void RenderPending();
     void RenderLine(QPainter& painter, const Call& call);

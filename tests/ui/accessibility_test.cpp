@@ -23,6 +23,10 @@ QString Told(QWidget* widget, QAccessible::Text text) {
 
 enum class Which { Main, Title };
 
+std::ostream& operator<<(std::ostream& out, Which which) {
+    return out << (which == Which::Main ? "Form1" : "Form2");
+}
+
 struct Named {
     Which form;
     const char* control;
@@ -30,7 +34,7 @@ struct Named {
 };
 
 std::ostream& operator<<(std::ostream& out, const Named& n) {
-    return out << (n.form == Which::Main ? "Form1." : "Form2.") << n.control;
+    return out << n.form << "." << n.control;
 }
 
 std::unique_ptr<toolkit::Form> MakeForm(Which which) {

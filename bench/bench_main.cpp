@@ -1,6 +1,7 @@
 // The benchmarks of a press of "Aceptar", each on every input: the whole press on a shown main
-// form, the model alone, and the floor. Run with scripts/bench.sh, or directly with Google
-// Benchmark's options, e.g. --benchmark_repetitions=10 --benchmark_filter=press.
+// form (pressed again, and with new readouts), the model alone, and the floor. Run with
+// scripts/bench.sh, or directly with Google Benchmark's options, e.g. --benchmark_repetitions=10
+// --benchmark_filter=press.
 
 #include "bench/benchmarks.h"
 #include "bench/median_table.h"
@@ -23,8 +24,24 @@ int main(int argc, char* argv[]) {
         benchmark::RegisterBenchmark((std::string(kind) + '/' + input.name).c_str(), body, input)
             ->Unit(benchmark::kMicrosecond);
     };
+    using quiravel::bench::BenchInput;
     for (const auto& input : kInputs) {
-        add("press", quiravel::bench::Press, input);
+        add(
+            "press",
+            [](benchmark::State& state, const BenchInput& in) {
+                quiravel::bench::Press(state, in, false);
+            },
+            input);
+    }
+    for (const auto& input : kInputs) {
+        if (input.plotted) { // a refused press writes no readout
+            add(
+                "press_new_readouts",
+                [](benchmark::State& state, const BenchInput& in) {
+                    quiravel::bench::Press(state, in, true);
+                },
+                input);
+        }
     }
     for (const auto& input : kInputs) {
         add("model", quiravel::bench::Model, input);

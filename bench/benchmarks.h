@@ -8,8 +8,9 @@
 
 namespace quiravel::bench {
 
-// A press of "Aceptar" on a shown main form, up to the end of the repaint it causes.
-void Press(benchmark::State& state, const BenchInput& input);
+// A press of "Aceptar" on a shown main form, up to the end of the repaint it causes; with
+// blankReadouts, each press also changes the eight readout boxes.
+void Press(benchmark::State& state, const BenchInput& input, bool blankReadouts);
 // What the model computes of a press: extents and guard, frame and sweep, drawn on nothing.
 void Model(benchmark::State& state, const BenchInput& input);
 // The least a press can cost: the points of the sweep set straight into an image.

@@ -115,12 +115,11 @@ void MedianTable::Finalize() {
         if (floor == kinds.end() || floor->second <= 0) {
             continue;
         }
-        for (const char* kind : {"press", "model"}) {
-            const auto other = kinds.find(kind);
-            if (other != kinds.end()) {
-                std::snprintf(line, sizeof line, "  %s / floor  %-*s %6.2f x\n", kind,
-                              static_cast<int>(width), input.c_str(),
-                              other->second / floor->second);
+        for (const auto& [kind, median] : kinds) {
+            if (kind != "floor") {
+                std::snprintf(line, sizeof line, "  %-*s %6.2f x  %s / floor\n",
+                              static_cast<int>(width), input.c_str(), median / floor->second,
+                              kind.c_str());
                 out << line;
             }
         }

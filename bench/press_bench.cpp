@@ -6,6 +6,8 @@
 #include "ui/form1.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QList>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -44,7 +46,7 @@ bool SameInput(const SimulationInput& a, const SimulationInput& b) {
 
 } // namespace
 
-void Press(benchmark::State& state, const BenchInput& bench) {
+void Press(benchmark::State& state, const BenchInput& bench, bool blankReadouts) {
     // Made like the program makes it; deleteLater would wait for an event loop.
     std::unique_ptr<ui::Form1> form(new ui::Form1);
     form->Show();
@@ -83,7 +85,22 @@ void Press(benchmark::State& state, const BenchInput& bench) {
         }
     }
 
+    // Pressed again with the same settings, a press writes the same texts into the readout boxes,
+    // which then need no repaint. With blankReadouts each press finds them blank, so that it
+    // changes and repaints all eight, as a press of new settings does; blanking them is not timed.
+    QList<QLineEdit*> readouts;
+    for (int box = 12; box <= 19; ++box) {
+        readouts.append(form->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(box)));
+    }
     for (auto _ : state) {
+        if (blankReadouts) {
+            state.PauseTiming();
+            for (QLineEdit* readout : readouts) {
+                readout->clear();
+            }
+            QCoreApplication::sendPostedEvents();
+            state.ResumeTiming();
+        }
         aceptar->click();
         // The update requests of the press, delivered: the dirty widgets are painted and the
         // window is flushed.

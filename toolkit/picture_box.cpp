@@ -156,17 +156,20 @@ void PictureBox::RenderPending() {
     const qreal ratio = image.devicePixelRatio();
     const auto widthTwips = static_cast<float>(width * kTwipsPerPixel);
     const auto heightTwips = static_cast<float>(height * kTwipsPerPixel);
-    std::optional<QPainter> painter;
+    std::optional<QPainter> painter; // with the widget's font
+    int ascent = 0;                  // of that font
     const Call* const end = calls.data() + calls.size();
     for (const Call* call = calls.data() + rendered; call != end; ++call) {
         if (call->kind != Kind::Point) {
             if (!painter) {
                 painter.emplace(&image);
+                painter->setFont(font());
+                ascent = painter->fontMetrics().ascent();
             }
             if (call->kind == Kind::Line) {
                 RenderLine(*painter, *call);
             } else {
-                RenderText(*painter, *call);
+                RenderText(*painter, *call, ascent);
             }
             continue;
         }
@@ -204,12 +207,10 @@ void PictureBox::RenderLine(QPainter& painter, const Call& call) {
                      QPointF(PixelCentre(call.x2), PixelCentre(call.y2)));
 }
 
-void PictureBox::RenderText(QPainter& painter, const Call& call) {
-    painter.setFont(font());
+void PictureBox::RenderText(QPainter& painter, const Call& call, int ascent) {
     painter.setPen(palette().color(foregroundRole()));
     // Drawn from its baseline, one ascent below the top-left corner: no layout is needed.
-    const QPointF baseline(TwipsToPixelIndex(call.x1),
-                           TwipsToPixelIndex(call.y1) + painter.fontMetrics().ascent());
+    const QPointF baseline(TwipsToPixelIndex(call.x1), TwipsToPixelIndex(call.y1) + ascent);
     painter.drawText(baseline, texts[static_cast<std::size_t>(call.text)]);
 }
 

@@ -58,7 +58,8 @@ private:
     void EnsureDrawing();
     void RenderPending();
     void RenderLine(QPainter& painter, const Call& call);
-    void RenderText(QPainter& painter, const Call& call);
+    // The painter has the widget's font; ascent is that font's.
+    void RenderText(QPainter& painter, const Call& call, int ascent);
 
     std::vector<Call> calls;
     std::vector<QString> texts;

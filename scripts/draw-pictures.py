@@ -510,7 +510,7 @@ def draw_emblem():
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     icon = draw_icon()
-    write_xpm(os.path.join(OUT_DIR, "quiravel.xpm"), "quiravel", icon)
+    write_xpm(os.path.join(OUT_DIR, "quiravel.xpm"), "window_icon_xpm", icon)
     write_png(os.path.join(OUT_DIR, "quiravel.png"), icon, alpha=True)
     written = ["quiravel.xpm", "quiravel.png"]
     for size in THEME_ICON_SIZES:

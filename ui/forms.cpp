@@ -5,7 +5,12 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QPointer>
+
+// The window icon as an XPM array, `window_icon_xpm`: read by QPixmap directly, with no image
+// plugin to look for at start-up.
+#include "ui/resources/quiravel.xpm"
 
 namespace quiravel::ui {
 
@@ -66,7 +71,7 @@ int RunProgram() {
 }
 
 QIcon WindowIcon() {
-    return QIcon(QStringLiteral(":/quiravel/quiravel.xpm"));
+    return QIcon(QPixmap(window_icon_xpm));
 }
 
 } // namespace quiravel::ui

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace quiravel::bench {
+
+// Once the first window of the application is exposed and has painted, writes one line to
+// standard output, "first_frame rss_kib=<resident memory in KiB>", and quits the event loop.
+// Needs a QApplication; call it before the first window is shown.
+void QuitAfterFirstFrame();
+
+} // namespace quiravel::bench

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds in Release into build-release/, and runs the benchmarks: a press
+# of "Aceptar" against the model alone and the floor, then the program's start-up against a bare
+# Qt window, on the offscreen platform and, when Xvfb is there, on an X server of its own.
+#
+#   scripts/bench.sh [--json FILE] [Google Benchmark options...]
+#
+# --json FILE also writes every repetition of the press benchmarks to FILE as Google Benchmark
+# JSON. Other options go to the press benchmarks (e.g. --benchmark_filter=press). STARTUP_ROUNDS
+# sets how many times each start-up probe is started (30).
+. "$(dirname "$0")/common.sh"
+install_missing "${PACKAGES[@]}"
+BUILD_DIR=${BENCH_BUILD_DIR:-$ROOT/build-release}
+BUILD_TYPE=Release
+configure_and_build
+
+args=(--benchmark_repetitions=10 --benchmark_min_time=0.2)
+while [ $# -gt 0 ]; do
+    case $1 in
+    --json)
+        [ $# -ge 2 ] || { echo "--json needs a file name" >&2; exit 2; }
+        args+=("--benchmark_out=$2" --benchmark_out_format=json)
+        shift 2
+        ;;
+    *)
+        args+=("$1")
+        shift
+        ;;
+    esac
+done
+
+export QT_QPA_PLATFORM=offscreen
+"$BUILD_DIR/bench/quiravel_bench" "${args[@]}"
+echo
+"$BUILD_DIR/bench/quiravel_startup_bench" "${STARTUP_ROUNDS:-30}"
+
+if command -v Xvfb >/dev/null; then
+    # The first free display from :90 on.
+    display=90
+    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+        display=$((display + 1))
+    done
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    trap 'kill "$xvfb" 2>/dev/null' EXIT
+    for _ in $(seq 50); do
+        [ -e "/tmp/.X11-unix/X$display" ] && break
+        sleep 0.1
+    done
+    echo
+    DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$BUILD_DIR/bench/quiravel_startup_bench" \
+        "${STARTUP_ROUNDS:-30}"
+fi

@@ -20,14 +20,6 @@ void MoveTo(DrawingSurface& surface, double x, double y) {
 
 } // namespace
 
-double ScreenX(const PlotExtents& e, double x) {
-    return (4800.0 * x + (600.0 * e.XMax - 5400.0 * e.XMin)) / (e.XMax - e.XMin);
-}
-
-double ScreenY(const PlotExtents& e, double y) {
-    return (4000.0 * y + (500.0 * e.YMin - 4500.0 * e.YMax)) / (e.YMin - e.YMax);
-}
-
 double WorldX(const PlotExtents& e, double screenX) {
     return ((e.XMax - e.XMin) / 4800.0) * screenX + (5400.0 * e.XMin - 600.0 * e.XMax) / 4800.0;
 }

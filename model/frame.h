@@ -16,10 +16,15 @@ struct PlotArea {
     static constexpr int Bottom = 4500; // where YMin lands
 };
 
-// World to screen: (4800 * x + (600 * XMax - 5400 * XMin)) / (XMax - XMin). No clamping.
-double ScreenX(const PlotExtents& e, double x);
+// World to screen: (4800 * x + (600 * XMax - 5400 * XMin)) / (XMax - XMin). No clamping. Inline:
+// the sweep maps every point it computes.
+inline double ScreenX(const PlotExtents& e, double x) {
+    return (4800.0 * x + (600.0 * e.XMax - 5400.0 * e.XMin)) / (e.XMax - e.XMin);
+}
 // World to screen: (4000 * y + (500 * YMin - 4500 * YMax)) / (YMin - YMax). No clamping.
-double ScreenY(const PlotExtents& e, double y);
+inline double ScreenY(const PlotExtents& e, double y) {
+    return (4000.0 * y + (500.0 * e.YMin - 4500.0 * e.YMax)) / (e.YMin - e.YMax);
+}
 // Screen to world: ((XMax - XMin) / 4800) * X + (5400 * XMin - 600 * XMax) / 4800.
 double WorldX(const PlotExtents& e, double screenX);
 // Screen to world: ((YMin - YMax) / 4000) * Y - (500 * YMin - 4500 * YMax) / 4000.

@@ -4,6 +4,7 @@
 
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
+#include "toolkit/text_box_style.h"
 #include "toolkit/twips.h"
 #include "ui/form2.h"
 #include "ui/forms.h"
@@ -49,6 +50,7 @@ toolkit::HScrollBar* MakeScrollBar(QWidget* form, const char* name, int left, in
 QLineEdit* MakeTextBox(QWidget* form, const char* name, const QString& text, QRect twips) {
     auto* box = new QLineEdit(text, form);
     box->setObjectName(QString::fromLatin1(name));
+    box->setStyle(toolkit::SharedTextBoxStyle());
     box->setGeometry(twips);
     return box;
 }

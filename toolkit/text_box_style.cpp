@@ -1,0 +1,83 @@
+#include "toolkit/text_box_style.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QStyleOption>
+
+#include <cmath>
+
+namespace quiravel::toolkit {
+namespace {
+
+// What the panel's look depends on, besides its size: the states that change a line edit's
+// frame, and the palette.
+constexpr QStyle::State kPanelStates = QStyle::State_Enabled | QStyle::State_HasFocus |
+                                       QStyle::State_ReadOnly | QStyle::State_MouseOver |
+                                       QStyle::State_Sunken;
+
+// Larger panels are drawn directly, and at most this many are kept.
+constexpr int kLargestCachedSide = 1024;
+constexpr qsizetype kPanelsKept = 64;
+
+// Whether a pixmap drawn at `at` covers whole device pixels, as the panel drawn directly does:
+// only a scale by a whole pixel ratio and a translation by whole device pixels keep it so.
+bool OnWholeDevicePixels(const QPainter& painter, QPoint at) {
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const QTransform& device = painter.deviceTransform();
+    const QPointF origin = device.map(QPointF(at));
+    return ratio == std::floor(ratio) && device.type() <= QTransform::TxScale &&
+           device.m11() == ratio && device.m22() == ratio && origin.x() == std::floor(origin.x()) &&
+           origin.y() == std::floor(origin.y());
+}
+
+} // namespace
+
+TextBoxStyle::TextBoxStyle() = default;
+
+void TextBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const {
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    const QSize size = option->rect.size();
+    if (element != PE_PanelLineEdit || !frame || size.isEmpty() ||
+        size.width() > kLargestCachedSide || size.height() > kLargestCachedSide ||
+        !OnWholeDevicePixels(*painter, option->rect.topLeft())) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const PanelKey key{size,
+                       ratio,
+                       static_cast<int>(option->state & kPanelStates),
+                       frame->lineWidth,
+                       option->palette.cacheKey(),
+                       static_cast<int>(option->direction)};
+    auto found = panels.constFind(key);
+    if (found == panels.constEnd()) {
+        if (panels.size() >= kPanelsKept) {
+            panels.clear(); // a form has a few sizes of text box; this happens only in odd uses
+        }
+        QPixmap panel(size * ratio);
+        panel.setDevicePixelRatio(ratio);
+        panel.fill(Qt::transparent);
+        QStyleOptionFrame atOrigin(*frame);
+        atOrigin.rect.moveTo(0, 0);
+        QPainter onPanel(&panel);
+        QProxyStyle::drawPrimitive(element, &atOrigin, &onPanel, widget);
+        onPanel.end();
+        found = panels.insert(key, panel);
+    }
+    painter->drawPixmap(option->rect.topLeft(), *found);
+}
+
+QStyle* SharedTextBoxStyle() {
+    static QPointer<TextBoxStyle> style;
+    if (!style) {
+        style = new TextBoxStyle;
+        style->setParent(qApp); // destroyed with the application, before Qt's globals
+    }
+    return style;
+}
+
+} // namespace quiravel::toolkit

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QProxyStyle>
+
+namespace quiravel::toolkit {
+
+// The application's style for text boxes, with one change: the panel of a line edit (its
+// background and frame, antialiased rounded rectangles that are slow to rasterize) is drawn once
+// for each size, state, palette and device pixel ratio, and copied from a pixmap after that. A
+// form full of text boxes of a few sizes then repaints its boxes at the cost of their text.
+class TextBoxStyle : public QProxyStyle {
+public:
+    TextBoxStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    // What a panel's pixels depend on.
+    struct PanelKey {
+        QSize size;
+        qreal ratio;
+        int states;
+        int lineWidth;
+        qint64 palette;
+        int direction;
+        friend bool operator==(const PanelKey&, const PanelKey&) = default;
+        friend size_t qHash(const PanelKey& key, size_t seed = 0) {
+            return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.states,
+                              key.lineWidth, key.palette, key.direction);
+        }
+    };
+    mutable QHash<PanelKey, QPixmap> panels;
+};
+
+// The one TextBoxStyle of the application, made on first use and destroyed with the
+// application. Needs a QApplication.
+QStyle* SharedTextBoxStyle();
+
+} // namespace quiravel::toolkit

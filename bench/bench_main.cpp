@@ -24,23 +24,18 @@ int main(int argc, char* argv[]) {
         benchmark::RegisterBenchmark((std::string(kind) + '/' + input.name).c_str(), body, input)
             ->Unit(benchmark::kMicrosecond);
     };
-    using quiravel::bench::BenchInput;
+    // A press as its benchmark runs it: pressed again, or finding the readouts blank.
+    const auto press = [](bool blankReadouts) {
+        return [blankReadouts](benchmark::State& state, const quiravel::bench::BenchInput& in) {
+            quiravel::bench::Press(state, in, blankReadouts);
+        };
+    };
     for (const auto& input : kInputs) {
-        add(
-            "press",
-            [](benchmark::State& state, const BenchInput& in) {
-                quiravel::bench::Press(state, in, false);
-            },
-            input);
+        add("press", press(false), input);
     }
     for (const auto& input : kInputs) {
         if (input.plotted) { // a refused press writes no readout
-            add(
-                "press_new_readouts",
-                [](benchmark::State& state, const BenchInput& in) {
-                    quiravel::bench::Press(state, in, true);
-                },
-                input);
+            add("press_new_readouts", press(true), input);
         }
     }
     for (const auto& input : kInputs) {

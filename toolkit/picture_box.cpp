@@ -49,7 +49,6 @@ PictureBox::PictureBox(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::StrongFocus);
-    calls.reserve(2 * 4801 + 64);
 }
 
 // One repaint for everything drawn until the widget is painted: asked for by the first call that
@@ -62,6 +61,8 @@ inline void PictureBox::RequestPaint() {
 
 void PictureBox::Clear() {
     calls.clear();
+    // Room for a plot of two traced projectiles, made with the first plot rather than at start.
+    calls.reserve(2 * 4801 + 64);
     texts.clear();
     rendered = 0;
     currentX = 0;

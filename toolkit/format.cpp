@@ -1,7 +1,5 @@
 #include "toolkit/format.h"
 
-#include <cmath>
-
 namespace quiravel::toolkit {
 
 QString IntegerText(int value) {
@@ -9,20 +7,24 @@ QString IntegerText(int value) {
 }
 
 QString FormatOneDecimal(double value, const QLocale& locale) {
-    QLocale plain = locale;
-    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
-    const QString zero = plain.toString(0.0, 'f', 1);
-    if (plain.toString(std::fabs(value), 'f', 1) == zero) {
-        return zero;
-    }
-    return plain.toString(value, 'f', 1);
+    return LocaleNumberFormat(locale).Text(value);
 }
 
 LocaleNumberFormat::LocaleNumberFormat(const QLocale& locale)
-    : locale(locale) {}
+    : locale(locale) {
+    this->locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    zero = this->locale.toString(0.0, 'f', 1);
+    // The sign is written before the digits, as the locale writes it for any negative number.
+    minusZero = this->locale.negativeSign() + zero;
+}
+
+QString LocaleNumberFormat::Text(double value) const {
+    QString text = locale.toString(value, 'f', 1);
+    return text == minusZero ? zero : text;
+}
 
 std::string LocaleNumberFormat::OneDecimal(double value) const {
-    return FormatOneDecimal(value, locale).toStdString();
+    return Text(value).toStdString();
 }
 
 } // namespace quiravel::toolkit

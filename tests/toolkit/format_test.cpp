@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <cmath>
 #include <ostream>
 
 namespace quiravel::toolkit {
@@ -51,6 +52,36 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"es_negative", QLocale::Spanish, QLocale::Spain, -90.00005, "-90,0"},
         FormatCase{"fr_no_space_groups", QLocale::French, QLocale::France, 98765.43, "98765,4"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+
+// Against the plain composition from QLocale: the value's text, unless its magnitude shows as
+// zero. Locales with their own digits, separators and minus signs, and right-to-left scripts.
+TEST(LocaleNumberFormat, AgreesWithTheLocaleForEveryValueAndLocale) {
+    const QLocale locales[] = {
+        QLocale::c(),
+        QLocale(QLocale::Spanish, QLocale::Spain),
+        QLocale(QLocale::German, QLocale::Switzerland),
+        QLocale(QLocale::Arabic, QLocale::Egypt),
+        QLocale(QLocale::Persian, QLocale::Iran),
+        QLocale(QLocale::Hebrew, QLocale::Israel),
+        QLocale(QLocale::Hindi, QLocale::India),
+        QLocale(QLocale::Swedish, QLocale::Sweden),
+    };
+    const double values[] = {0.0,   -0.0,   0.04,    -0.04,    0.05,      -0.05,   -0.0500001,
+                             0.25,  -0.25,  -3.26,   9.95,     -9.95,     12345.6, -1234567.0,
+                             1e300, -1e300, 3.5e-14, -3.5e-14, -90.00005, 62.969,  -17349.99999};
+    for (const QLocale& locale : locales) {
+        QLocale plain = locale;
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+        const QString zero = plain.toString(0.0, 'f', 1);
+        const LocaleNumberFormat format(locale);
+        for (const double value : values) {
+            const QString expected = plain.toString(std::fabs(value), 'f', 1) == zero
+                                         ? zero
+                                         : plain.toString(value, 'f', 1);
+            EXPECT_EQ(format.Text(value), expected) << locale.name().toStdString() << " " << value;
+        }
+    }
+}
 
 TEST(LocaleNumberFormat, UsesTheDefaultLocaleWhenMade) {
     const QLocale before;

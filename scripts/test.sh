@@ -40,7 +40,7 @@ sanitize() {
 # The corpus that libFuzzer grows stays in build-fuzz/corpus for the next run; a failing input is
 # written to build-fuzz/ as crash-*.
 fuzz() {
-    if [ ! -f "$FUZZ_BUILD_DIR/CMakeCache.txt" ]; then
+    if [ ! -f "$FUZZ_BUILD_DIR/build.ninja" ]; then
         cmake -S "$ROOT/fuzz" -B "$FUZZ_BUILD_DIR" -G Ninja -DCMAKE_CXX_COMPILER=clang++
     fi
     cmake --build "$FUZZ_BUILD_DIR" --parallel

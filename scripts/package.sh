@@ -4,8 +4,11 @@
 BUILD_DIR=${BUILD_DIR:-$(cd "$(dirname "$0")/.." && pwd)/build-package}
 BUILD_TYPE=Release
 . "$(dirname "$0")/common.sh"
-install_missing "${PACKAGES[@]}"
-configure_and_build -DBUILD_TESTING=OFF
+# Everything but the path goes to stderr, so that "$(scripts/package.sh)" is the path.
+{
+    install_missing "${PACKAGES[@]}"
+    configure_and_build -DBUILD_TESTING=OFF
+} >&2
 
 OUT_DIR=$BUILD_DIR/package
 rm -f "$OUT_DIR"/*.deb

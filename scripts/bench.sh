@@ -8,10 +8,11 @@
 # --json FILE also writes every repetition of the press benchmarks to FILE as Google Benchmark
 # JSON. Other options go to the press benchmarks (e.g. --benchmark_filter=press). STARTUP_ROUNDS
 # sets how many times each start-up probe is started (30).
+BUILD_DIR=${BENCH_BUILD_DIR:-$(cd "$(dirname "$0")/.." && pwd)/build-release}
+BUILD_TYPE=Release
+# shellcheck source=scripts/common.sh
 . "$(dirname "$0")/common.sh"
 install_missing "${PACKAGES[@]}"
-BUILD_DIR=${BENCH_BUILD_DIR:-$ROOT/build-release}
-BUILD_TYPE=Release
 configure_and_build
 
 args=(--benchmark_repetitions=10 --benchmark_min_time=0.2)

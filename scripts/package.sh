@@ -3,6 +3,7 @@
 # build-package/, builds, runs "cpack -G DEB" and prints the package's path.
 BUILD_DIR=${BUILD_DIR:-$(cd "$(dirname "$0")/.." && pwd)/build-package}
 BUILD_TYPE=Release
+# shellcheck source=scripts/common.sh
 . "$(dirname "$0")/common.sh"
 # Everything but the path goes to stderr, so that "$(scripts/package.sh)" is the path.
 {

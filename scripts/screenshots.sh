@@ -2,6 +2,7 @@
 # Screenshots of the real program for the README, into docs/screenshots/: the main form after
 # "Aceptar", its plot alone, and the title form. Installs what is missing and builds first, as
 # run.sh does; the program runs on an X server of its own, in Spanish, driven with the keyboard.
+# shellcheck source=scripts/common.sh
 . "$(dirname "$0")/common.sh"
 install_missing "${PACKAGES[@]}"
 configure_and_build

@@ -6,6 +6,7 @@
 # Arguments go to both ctest runs (e.g. -R Form1Test). QUIRAVEL_CHECKS picks the runs, by default
 # "normal sanitize fuzz". Every run is made even when an earlier one fails; the exit status says
 # whether all passed.
+# shellcheck source=scripts/common.sh
 . "$(dirname "$0")/common.sh"
 install_missing "${PACKAGES[@]}"
 

@@ -47,6 +47,11 @@ QFont FormFont() {
     return font;
 }
 
+QFont UnshapedFont(QFont font) {
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 // Hidden windows raise no close event, and once the event loop has been told to exit it delivers
 // nothing more, so no Unload runs on the way out.
 void EndProgram() {

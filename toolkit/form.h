@@ -37,6 +37,11 @@ private:
 // Sans on Linux) at 7.5 points, so that the longest row label fits its box on one line.
 QFont FormFont();
 
+// The font for numbers the program writes: the same glyphs in the same places, but Qt skips text
+// shaping (HarfBuzz) for scripts that do not need it, such as Latin digits. Scripts that need
+// shaping are still shaped.
+QFont UnshapedFont(QFont font);
+
 // Ends the program at once: every window is hidden, no Unload is raised, and the event loop
 // returns exit status 0.
 void EndProgram();

@@ -1,5 +1,6 @@
 #include "toolkit/picture_box.h"
 
+#include "toolkit/form.h"
 #include "toolkit/twips.h"
 
 #include <QEvent>
@@ -157,14 +158,14 @@ void PictureBox::RenderPending() {
     const qreal ratio = image.devicePixelRatio();
     const auto widthTwips = static_cast<float>(width * kTwipsPerPixel);
     const auto heightTwips = static_cast<float>(height * kTwipsPerPixel);
-    std::optional<QPainter> painter; // with the widget's font
+    std::optional<QPainter> painter; // with the widget's font, unshaped
     int ascent = 0;                  // of that font
     const Call* const end = calls.data() + calls.size();
     for (const Call* call = calls.data() + rendered; call != end; ++call) {
         if (call->kind != Kind::Point) {
             if (!painter) {
                 painter.emplace(&image);
-                painter->setFont(font());
+                painter->setFont(UnshapedFont(font()));
                 ascent = painter->fontMetrics().ascent();
             }
             if (call->kind == Kind::Line) {

@@ -73,7 +73,9 @@ QLineEdit* MakeMirror2(QWidget* form, const char* name, int top) {
 }
 
 QLineEdit* MakeReadout(QWidget* form, const char* name, int left, int top) {
-    return MakeTextBox(form, name, QString(), TwipsRect(left, top, 1095, kTextHeight));
+    QLineEdit* box = MakeTextBox(form, name, QString(), TwipsRect(left, top, 1095, kTextHeight));
+    box->setFont(toolkit::UnshapedFont(box->font())); // a new text with every press
+    return box;
 }
 
 void Mirror(const QScrollBar& bar, QLineEdit& box) {

@@ -91,14 +91,19 @@ void MedianTable::Finalize() {
     std::snprintf(line, sizeof line, "%-*s %12s %12s %7s %5s  %s\n", static_cast<int>(width),
                   "benchmark", "median", "min", "cv", "reps", "counters");
     out << line << std::string(width + 50, '-') << '\n';
-    std::map<std::string, std::map<std::string, double>> medians; // input -> kind -> median
+    struct Times {
+        double median;
+        double minimum;
+    };
+    std::map<std::string, std::map<std::string, Times>> times; // input -> kind -> its times
     for (const auto& [key, row] : rows) {
         if (!row.error.empty() || row.times.empty()) {
             out << row.name << "  failed: " << row.error << '\n';
             continue;
         }
         const double median = Median(row.times);
-        medians[InputOf(row.name)][KindOf(row.name)] = median;
+        const double minimum = *std::min_element(row.times.begin(), row.times.end());
+        times[InputOf(row.name)][KindOf(row.name)] = {median, minimum};
         std::string counters;
         for (const auto& [counter, value] : row.counters) {
             counters += counter + '=' + std::to_string(static_cast<long long>(value.value)) + ' ';
@@ -109,16 +114,18 @@ void MedianTable::Finalize() {
                       100 * Spread(row.times), row.times.size(), counters.c_str());
         out << line;
     }
-    out << "\nRatios of medians, same run:\n";
-    for (const auto& [input, kinds] : medians) {
+    // The minimums show what a press costs when nothing else on the machine gets in its way.
+    out << "\nRatios to the floor of the same input, same run: of the medians (of the minimums)\n";
+    for (const auto& [input, kinds] : times) {
         const auto floor = kinds.find("floor");
-        if (floor == kinds.end() || floor->second <= 0) {
+        if (floor == kinds.end() || floor->second.median <= 0 || floor->second.minimum <= 0) {
             continue;
         }
-        for (const auto& [kind, median] : kinds) {
+        for (const auto& [kind, t] : kinds) {
             if (kind != "floor") {
-                std::snprintf(line, sizeof line, "  %-*s %6.2f x  %s / floor\n",
-                              static_cast<int>(width), input.c_str(), median / floor->second,
+                std::snprintf(line, sizeof line, "  %-*s %6.2f x (%.2f x)  %s / floor\n",
+                              static_cast<int>(width), input.c_str(),
+                              t.median / floor->second.median, t.minimum / floor->second.minimum,
                               kind.c_str());
                 out << line;
             }

@@ -15,7 +15,8 @@ BUILD_TYPE=Release
 install_missing "${PACKAGES[@]}"
 configure_and_build
 
-args=(--benchmark_repetitions=10 --benchmark_min_time=0.2)
+# Repetitions in random order, so that a slow spell of the machine spreads over all of them.
+args=(--benchmark_repetitions=10 --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true)
 while [ $# -gt 0 ]; do
     case $1 in
     --json)

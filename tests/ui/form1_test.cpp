@@ -2,6 +2,8 @@
 
 #include "toolkit/picture_box.h"
 
+#include "form_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -42,27 +44,14 @@ protected:
 TEST_F(Form1Test, WindowHasItsCaptionSizeAndButtons) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Quiravel. Tolmendo."));
     EXPECT_EQ(form->size(), QSize(725, 531));
-    const Qt::WindowFlags flags = form->windowFlags();
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_NE(form->minimumSize(), form->maximumSize()); // sizable
+    test::ExpectSizableWithOnlyACloseBox(*form);
 }
 
 TEST_F(Form1Test, IsCentredOnTheScreenWhenFirstShown) {
-    const QRect screen = form->screen()->availableGeometry();
-    EXPECT_LE(std::abs(form->geometry().center().x() - screen.center().x()), 1);
-    EXPECT_LE(std::abs(form->geometry().center().y() - screen.center().y()), 1);
+    test::ExpectCentredOnItsScreen(*form);
 }
 
-struct Placement {
-    const char* name;
-    QRect pixels; // twips / 15
-};
-
-std::ostream& operator<<(std::ostream& out, const Placement& p) {
-    return out << p.name;
-}
+using test::Placement;
 
 class Form1LayoutTest : public Form1Test, public testing::WithParamInterface<Placement> {};
 

@@ -1,6 +1,8 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 
+#include "form_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -38,24 +40,11 @@ protected:
 TEST_F(Form2Test, WindowHasItsCaptionSizeAndButtons) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Quiravel. Tolmendo."));
     EXPECT_EQ(form->size(), QSize(602, 519)); // 9030 x 7785 twips
-    const Qt::WindowFlags flags = form->windowFlags();
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_NE(form->minimumSize(), form->maximumSize()); // sizable
-    const QRect screen = form->screen()->availableGeometry();
-    EXPECT_LE(std::abs(form->geometry().center().x() - screen.center().x()), 1);
-    EXPECT_LE(std::abs(form->geometry().center().y() - screen.center().y()), 1);
+    test::ExpectSizableWithOnlyACloseBox(*form);
+    test::ExpectCentredOnItsScreen(*form);
 }
 
-struct Placement {
-    const char* name;
-    QRect pixels; // twips / 15
-};
-
-std::ostream& operator<<(std::ostream& out, const Placement& p) {
-    return out << p.name;
-}
+using test::Placement;
 
 class Form2LayoutTest : public Form2Test, public testing::WithParamInterface<Placement> {};
 

@@ -51,20 +51,6 @@ struct Flight {
     QRgb colour;
 };
 
-// ScreenX and ScreenY as the plot computes them, same grouping, but inline: the floor pays for no
-// call. Checked against the plot's own before timing.
-struct ScreenMap {
-    explicit ScreenMap(const PlotExtents& e)
-        : e(e) {}
-    double X(double x) const {
-        return (4800.0 * x + (600.0 * e.XMax - 5400.0 * e.XMin)) / (e.XMax - e.XMin);
-    }
-    double Y(double y) const {
-        return (4000.0 * y + (500.0 * e.YMin - 4500.0 * e.YMax)) / (e.YMin - e.YMax);
-    }
-    PlotExtents e;
-};
-
 struct FloorCount {
     int positions = 0;
     int points = 0;
@@ -72,7 +58,7 @@ struct FloorCount {
 
 // Every position the sweep computes, mapped to the screen and, inside the plot area, set as the
 // pixel it falls in (twips / 15).
-FloorCount SetPoints(const SimulationInput& input, const ScreenMap& map, int sweepStart,
+FloorCount SetPoints(const SimulationInput& input, const PlotExtents& extents, int sweepStart,
                      const Flight (&flights)[2], uchar* bits, qsizetype stride) {
     FloorCount count;
     for (int i = kFirstSweepStep; i <= kLastSweepStep; ++i) {
@@ -83,8 +69,8 @@ FloorCount SetPoints(const SimulationInput& input, const ScreenMap& map, int swe
             }
             ++count.positions;
             const WorldPoint at = PositionAt(flight.launch, flight.vx, flight.vy, t);
-            const double sx = map.X(at.x);
-            const double sy = map.Y(at.y);
+            const double sx = ScreenX(extents, at.x);
+            const double sy = ScreenY(extents, at.y);
             if (sx >= PlotArea::Left && sx <= PlotArea::Right && sy >= PlotArea::Top &&
                 sy <= PlotArea::Bottom) {
                 auto* line = reinterpret_cast<QRgb*>(bits + (static_cast<int>(sy) / 15) * stride);
@@ -94,21 +80,6 @@ FloorCount SetPoints(const SimulationInput& input, const ScreenMap& map, int swe
         }
     }
     return count;
-}
-
-// Whether the inline map gives the plot's own screen coordinates, to the bit, at every step.
-bool SameAsPlot(const SimulationInput& input, const PlotExtents& extents, const ScreenMap& map,
-                int sweepStart, const Flight (&flights)[2]) {
-    for (int i = kFirstSweepStep; i <= kLastSweepStep; ++i) {
-        const double t = SweepTime(i, sweepStart, input.FinalTime);
-        for (const Flight& flight : flights) {
-            const WorldPoint at = PositionAt(flight.launch, flight.vx, flight.vy, t);
-            if (map.X(at.x) != ScreenX(extents, at.x) || map.Y(at.y) != ScreenY(extents, at.y)) {
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -140,14 +111,9 @@ void Floor(benchmark::State& state, const BenchInput& bench) {
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
 
-    const ScreenMap map(extents);
-    if (!SameAsPlot(input, extents, map, sweepStart, flights)) {
-        state.SkipWithError("the floor maps positions unlike the plot");
-        return;
-    }
-    const FloorCount count = SetPoints(input, map, sweepStart, flights, bits, stride);
+    const FloorCount count = SetPoints(input, extents, sweepStart, flights, bits, stride);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SetPoints(input, map, sweepStart, flights, bits, stride));
+        benchmark::DoNotOptimize(SetPoints(input, extents, sweepStart, flights, bits, stride));
         benchmark::ClobberMemory();
     }
     state.counters["positions"] = count.positions;

@@ -270,7 +270,7 @@ void Form1::Command1_Click() {
         return;
     }
     const auto show = [this](QLineEdit* box, double value) {
-        box->setText(QString::fromStdString(numberFormat.OneDecimal(value)));
+        box->setText(numberFormat.Text(value));
     };
     show(Text12, result->Projectile1.X);
     show(Text13, result->Projectile2.X);

@@ -24,16 +24,14 @@ double PixelCentre(float twips) {
     return TwipsToPixelIndex(twips) + 0.5;
 }
 
-// The device pixels [begin, end) that cover device-independent pixel `index`.
+// The device pixels [begin, end) that cover device-independent pixel `index`. (At ratio 1 the
+// points take a faster path of their own.)
 struct Span {
     int begin;
     int end;
 };
 
 Span DeviceSpan(int index, qreal ratio) {
-    if (ratio == 1.0) {
-        return {index, index + 1};
-    }
     return {static_cast<int>(std::floor(index * ratio)),
             static_cast<int>(std::floor((index + 1) * ratio))};
 }

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <initializer_list>
+
 namespace quiravel::ui {
 
 using toolkit::TwipsRect;
@@ -76,6 +78,15 @@ QLineEdit* MakeReadout(QWidget* form, const char* name, int left, int top) {
     QLineEdit* box = MakeTextBox(form, name, QString(), TwipsRect(left, top, 1095, kTextHeight));
     box->setFont(toolkit::UnshapedFont(box->font())); // a new text with every press
     return box;
+}
+
+// Names the controls of one projectile in a row after the row's label, "<label>, proyectil <n>".
+void NameForProjectile(const QLabel& row, int projectile,
+                       std::initializer_list<QWidget*> controls) {
+    const QString name = row.text() + QStringLiteral(", proyectil %1").arg(projectile);
+    for (QWidget* control : controls) {
+        control->setAccessibleName(name);
+    }
 }
 
 void Mirror(const QScrollBar& bar, QLineEdit& box) {
@@ -179,36 +190,26 @@ Form1::Form1()
 
     // Names for screen readers: each bar and its mirror say their row and projectile, as do the
     // readouts; the final time is common to both projectiles.
-    HScroll1->setAccessibleName(QStringLiteral("Tiempo Inical, proyectil 1"));
-    Text1->setAccessibleName(QStringLiteral("Tiempo Inical, proyectil 1"));
-    HScroll2->setAccessibleName(QStringLiteral("Tiempo Inical, proyectil 2"));
-    Text2->setAccessibleName(QStringLiteral("Tiempo Inical, proyectil 2"));
-    HScroll3->setAccessibleName(QStringLiteral("Posición Horizontal Inicial, proyectil 1"));
-    Text3->setAccessibleName(QStringLiteral("Posición Horizontal Inicial, proyectil 1"));
-    HScroll4->setAccessibleName(QStringLiteral("Posición Horizontal Inicial, proyectil 2"));
-    Text4->setAccessibleName(QStringLiteral("Posición Horizontal Inicial, proyectil 2"));
-    HScroll5->setAccessibleName(QStringLiteral("Posición Vertical Inicial, proyectil 1"));
-    Text5->setAccessibleName(QStringLiteral("Posición Vertical Inicial, proyectil 1"));
-    HScroll6->setAccessibleName(QStringLiteral("Posición Vertical Inicial, proyectil 2"));
-    Text6->setAccessibleName(QStringLiteral("Posición Vertical Inicial, proyectil 2"));
-    HScroll7->setAccessibleName(QStringLiteral("Ángulo Inicial, proyectil 1"));
-    Text7->setAccessibleName(QStringLiteral("Ángulo Inicial, proyectil 1"));
-    HScroll8->setAccessibleName(QStringLiteral("Ángulo Inicial, proyectil 2"));
-    Text8->setAccessibleName(QStringLiteral("Ángulo Inicial, proyectil 2"));
-    HScroll9->setAccessibleName(QStringLiteral("Rapidez Inicial, proyectil 1"));
-    Text9->setAccessibleName(QStringLiteral("Rapidez Inicial, proyectil 1"));
-    HScroll10->setAccessibleName(QStringLiteral("Rapidez Inicial, proyectil 2"));
-    Text10->setAccessibleName(QStringLiteral("Rapidez Inicial, proyectil 2"));
-    HScroll11->setAccessibleName(QStringLiteral("Tiempo Final"));
-    Text11->setAccessibleName(QStringLiteral("Tiempo Final"));
-    Text12->setAccessibleName(QStringLiteral("Posición Horizontal Final, proyectil 1"));
-    Text13->setAccessibleName(QStringLiteral("Posición Horizontal Final, proyectil 2"));
-    Text14->setAccessibleName(QStringLiteral("Posición Vertical Final, proyectil 1"));
-    Text15->setAccessibleName(QStringLiteral("Posición Vertical Final, proyectil 2"));
-    Text16->setAccessibleName(QStringLiteral("Ángulo Final, proyectil 1"));
-    Text17->setAccessibleName(QStringLiteral("Ángulo Final, proyectil 2"));
-    Text18->setAccessibleName(QStringLiteral("Rapidez Final, proyectil 1"));
-    Text19->setAccessibleName(QStringLiteral("Rapidez Final, proyectil 2"));
+    NameForProjectile(*Label3, 1, {HScroll1, Text1});
+    NameForProjectile(*Label3, 2, {HScroll2, Text2});
+    NameForProjectile(*Label4, 1, {HScroll3, Text3});
+    NameForProjectile(*Label4, 2, {HScroll4, Text4});
+    NameForProjectile(*Label5, 1, {HScroll5, Text5});
+    NameForProjectile(*Label5, 2, {HScroll6, Text6});
+    NameForProjectile(*Label6, 1, {HScroll7, Text7});
+    NameForProjectile(*Label6, 2, {HScroll8, Text8});
+    NameForProjectile(*Label7, 1, {HScroll9, Text9});
+    NameForProjectile(*Label7, 2, {HScroll10, Text10});
+    HScroll11->setAccessibleName(Label8->text());
+    Text11->setAccessibleName(Label8->text());
+    NameForProjectile(*Label9, 1, {Text12});
+    NameForProjectile(*Label9, 2, {Text13});
+    NameForProjectile(*Label10, 1, {Text14});
+    NameForProjectile(*Label10, 2, {Text15});
+    NameForProjectile(*Label11, 1, {Text16});
+    NameForProjectile(*Label11, 2, {Text17});
+    NameForProjectile(*Label12, 1, {Text18});
+    NameForProjectile(*Label12, 2, {Text19});
     Picture1->setAccessibleName(QStringLiteral("Gráfica"));
     Picture1->setAccessibleDescription(
         QStringLiteral("Trayectorias de los dos proyectiles, el 1 en azul y el 2 en verde, sobre "

@@ -14,11 +14,9 @@ using toolkit::TwipsRect;
 
 namespace {
 
-// Arial on every system: on Linux fontconfig gives its metric twin, so the credits wrap as laid
-// out.
+// The forms' Arial at another size, so the credits wrap as laid out.
 QFont ArialFont(qreal points) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = toolkit::FormFont();
     font.setPointSizeF(points);
     font.setWeight(QFont::Normal);
     font.setItalic(false);

@@ -34,8 +34,6 @@ bool OnWholeDevicePixels(const QPainter& painter, QPoint at) {
 
 } // namespace
 
-TextBoxStyle::TextBoxStyle() = default;
-
 void TextBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);

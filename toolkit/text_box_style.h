@@ -12,8 +12,6 @@ namespace quiravel::toolkit {
 // form full of text boxes of a few sizes then repaints its boxes at the cost of their text.
 class TextBoxStyle : public QProxyStyle {
 public:
-    TextBoxStyle();
-
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
 

@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include "model/plot.h"
+#include "model/settings.h"
 
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
@@ -41,9 +42,10 @@ QLabel* MakeRowLabel(QWidget* form, const char* name, const QString& text, int t
                      TwipsRect(kRowLabelLeft, top, kRowLabelWidth, kControlHeight), Qt::AlignLeft);
 }
 
-toolkit::HScrollBar* MakeScrollBar(QWidget* form, const char* name, int left, int top, int min,
-                                   int max, int smallChange, int largeChange) {
-    auto* bar = new toolkit::HScrollBar(min, max, smallChange, largeChange, form);
+toolkit::HScrollBar* MakeScrollBar(QWidget* form, const char* name, int left, int top,
+                                   const SettingRange& range) {
+    auto* bar =
+        new toolkit::HScrollBar(range.Min, range.Max, range.SmallChange, range.LargeChange, form);
     bar->setObjectName(QString::fromLatin1(name));
     bar->setGeometry(TwipsRect(left, top, 1455, kControlHeight));
     return bar;
@@ -107,37 +109,37 @@ Form1::Form1()
                        Qt::AlignHCenter);
 
     Label3 = MakeRowLabel(this, "Label3", QStringLiteral("Tiempo Inical"), 360);
-    HScroll1 = MakeScrollBar(this, "HScroll1", 2280, 360, 0, 50, 1, 5);
+    HScroll1 = MakeScrollBar(this, "HScroll1", 2280, 360, kSettingRanges[0]);
     Text1 = MakeMirror1(this, "Text1", 360);
-    HScroll2 = MakeScrollBar(this, "HScroll2", 5400, 360, 0, 50, 1, 5);
+    HScroll2 = MakeScrollBar(this, "HScroll2", 5400, 360, kSettingRanges[1]);
     Text2 = MakeMirror2(this, "Text2", 360);
 
     Label4 = MakeRowLabel(this, "Label4", QStringLiteral("Posición Horizontal Inicial"), 720);
-    HScroll3 = MakeScrollBar(this, "HScroll3", 2280, 720, -100, 100, 5, 10);
+    HScroll3 = MakeScrollBar(this, "HScroll3", 2280, 720, kSettingRanges[2]);
     Text3 = MakeMirror1(this, "Text3", 720);
-    HScroll4 = MakeScrollBar(this, "HScroll4", 5400, 720, -100, 100, 5, 10);
+    HScroll4 = MakeScrollBar(this, "HScroll4", 5400, 720, kSettingRanges[3]);
     Text4 = MakeMirror2(this, "Text4", 720);
 
     Label5 = MakeRowLabel(this, "Label5", QStringLiteral("Posición Vertical Inicial"), 1080);
-    HScroll5 = MakeScrollBar(this, "HScroll5", 2280, 1080, -100, 100, 5, 10);
+    HScroll5 = MakeScrollBar(this, "HScroll5", 2280, 1080, kSettingRanges[4]);
     Text5 = MakeMirror1(this, "Text5", 1080);
-    HScroll6 = MakeScrollBar(this, "HScroll6", 5400, 1080, -100, 100, 5, 10);
+    HScroll6 = MakeScrollBar(this, "HScroll6", 5400, 1080, kSettingRanges[5]);
     Text6 = MakeMirror2(this, "Text6", 1080);
 
     Label6 = MakeRowLabel(this, "Label6", QStringLiteral("Ángulo Inicial"), 1440);
-    HScroll7 = MakeScrollBar(this, "HScroll7", 2280, 1440, -90, 90, 5, 10);
+    HScroll7 = MakeScrollBar(this, "HScroll7", 2280, 1440, kSettingRanges[6]);
     Text7 = MakeMirror1(this, "Text7", 1440);
-    HScroll8 = MakeScrollBar(this, "HScroll8", 5400, 1440, -90, 90, 5, 10);
+    HScroll8 = MakeScrollBar(this, "HScroll8", 5400, 1440, kSettingRanges[7]);
     Text8 = MakeMirror2(this, "Text8", 1440);
 
     Label7 = MakeRowLabel(this, "Label7", QStringLiteral("Rapidez Inicial"), 1800);
-    HScroll9 = MakeScrollBar(this, "HScroll9", 2280, 1800, 0, 100, 5, 10);
+    HScroll9 = MakeScrollBar(this, "HScroll9", 2280, 1800, kSettingRanges[8]);
     Text9 = MakeMirror1(this, "Text9", 1800);
-    HScroll10 = MakeScrollBar(this, "HScroll10", 5400, 1800, 0, 100, 5, 10);
+    HScroll10 = MakeScrollBar(this, "HScroll10", 5400, 1800, kSettingRanges[9]);
     Text10 = MakeMirror2(this, "Text10", 1800);
 
     Label8 = MakeRowLabel(this, "Label8", QStringLiteral("Tiempo Final"), 2160);
-    HScroll11 = MakeScrollBar(this, "HScroll11", 2280, 2160, 0, 50, 1, 5);
+    HScroll11 = MakeScrollBar(this, "HScroll11", 2280, 2160, kSettingRanges[10]);
     Text11 = MakeMirror1(this, "Text11", 2160);
 
     Label13 = MakeLabel(this, "Label13", QStringLiteral("1"), TwipsRect(2520, 2760, 495, 255),
@@ -221,12 +223,9 @@ Form1::Form1()
 }
 
 SimulationInput Form1::Input() const {
-    const auto value = [](const QScrollBar* bar) {
-        return static_cast<std::int16_t>(bar->value());
-    };
-    return {{value(HScroll1), value(HScroll3), value(HScroll5), value(HScroll7), value(HScroll9)},
-            {value(HScroll2), value(HScroll4), value(HScroll6), value(HScroll8), value(HScroll10)},
-            value(HScroll11)};
+    return InputOf({HScroll1->value(), HScroll2->value(), HScroll3->value(), HScroll4->value(),
+                    HScroll5->value(), HScroll6->value(), HScroll7->value(), HScroll8->value(),
+                    HScroll9->value(), HScroll10->value(), HScroll11->value()});
 }
 
 void Form1::HScroll1_Change() {

@@ -12,7 +12,7 @@ std::optional<PressResult> PlotPress(const SimulationInput& input, DrawingSurfac
         return std::nullopt;
     }
     DrawPlotFrame(extents, surface, format);
-    return TimeSweep(input, extents, sweepStart, surface);
+    return PressResult{extents, TimeSweep(input, extents, sweepStart, surface)};
 }
 
 } // namespace quiravel

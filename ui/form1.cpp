@@ -272,14 +272,14 @@ void Form1::Command1_Click() {
     const auto show = [this](QLineEdit* box, double value) {
         box->setText(numberFormat.Text(value));
     };
-    show(Text12, result->Projectile1.X);
-    show(Text13, result->Projectile2.X);
-    show(Text14, result->Projectile1.Y);
-    show(Text15, result->Projectile2.Y);
-    show(Text16, result->Projectile1.Angle);
-    show(Text17, result->Projectile2.Angle);
-    show(Text18, result->Projectile1.Speed);
-    show(Text19, result->Projectile2.Speed);
+    show(Text12, result->Readouts.Projectile1.X);
+    show(Text13, result->Readouts.Projectile2.X);
+    show(Text14, result->Readouts.Projectile1.Y);
+    show(Text15, result->Readouts.Projectile2.Y);
+    show(Text16, result->Readouts.Projectile1.Angle);
+    show(Text17, result->Readouts.Projectile2.Angle);
+    show(Text18, result->Readouts.Projectile1.Speed);
+    show(Text19, result->Readouts.Projectile2.Speed);
 }
 
 void Form1::Command4_Click() {

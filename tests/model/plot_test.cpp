@@ -66,9 +66,9 @@ TEST(PlotPress, DrawsTheFrameThenTheSweep) {
     }
     EXPECT_EQ(points.size() - green, 4801u);
     EXPECT_EQ(green, 5399u - 3000u + 1u);
-    EXPECT_EQ(result->Projectile2.X, extents.XMax);
-    EXPECT_EQ(result->Projectile2.Y, extents.YMin);
-    EXPECT_GT(ScreenX(extents, result->Projectile2.X), 5400.0);
+    EXPECT_EQ(result->Readouts.Projectile2.X, extents.XMax);
+    EXPECT_EQ(result->Readouts.Projectile2.Y, extents.YMin);
+    EXPECT_GT(ScreenX(extents, result->Readouts.Projectile2.X), 5400.0);
 }
 
 struct ReadoutCase {
@@ -98,8 +98,8 @@ TEST_P(PlotPressReadouts, EndOnTheStateAtTheFinalTime) {
     RecordingSurface surface;
     const std::optional<PressResult> result = PlotPress(c.input, surface, PlainFormat{});
     ASSERT_TRUE(result.has_value());
-    ExpectReadout(result->Projectile1, c.projectile1);
-    ExpectReadout(result->Projectile2, c.projectile2);
+    ExpectReadout(result->Readouts.Projectile1, c.projectile1);
+    ExpectReadout(result->Readouts.Projectile2, c.projectile2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -279,8 +279,8 @@ std::optional<std::string> CheckPress(const SimulationInput& input) {
         return failure.Message();
     }
 
-    CheckReadout("p1", result->Projectile1, failure);
-    CheckReadout("p2", result->Projectile2, failure);
+    CheckReadout("p1", result->Readouts.Projectile1, failure);
+    CheckReadout("p2", result->Readouts.Projectile2, failure);
     if (failure.Failed()) {
         return failure.Message();
     }
@@ -289,9 +289,9 @@ std::optional<std::string> CheckPress(const SimulationInput& input) {
                                                ExtentsOf(input.Projectile2, input.FinalTime));
     const int sweepStart = std::min(input.Projectile1.LaunchTime, input.Projectile2.LaunchTime);
     CheckLastStep("p1", input.Projectile1, sweepStart, input.FinalTime, extents,
-                  result->Projectile1, surface.last1, failure);
+                  result->Readouts.Projectile1, surface.last1, failure);
     CheckLastStep("p2", input.Projectile2, sweepStart, input.FinalTime, extents,
-                  result->Projectile2, surface.last2, failure);
+                  result->Readouts.Projectile2, surface.last2, failure);
     if (!failure.Failed()) {
         CheckSweepInsideExtents(input, sweepStart, extents, failure);
     }

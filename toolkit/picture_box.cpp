@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cmath>
@@ -111,10 +113,19 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     EnsureDrawing();
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), image);
-    // Drawing asks to repaint the contents only; the border is painted when it is exposed.
-    if (!contentsRect().contains(event->rect())) {
-        drawFrame(&painter);
+    // Drawing asks to repaint the contents only; the border is painted when it is exposed, and
+    // a change of focus repaints the whole widget.
+    if (contentsRect().contains(event->rect())) {
+        return;
     }
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    if ((frame.state & QStyle::State_HasFocus) &&
+        (frame.state & QStyle::State_KeyboardFocusChange)) {
+        // The style draws a plain border in the widget's foreground colour.
+        frame.palette.setColor(foregroundRole(), frame.palette.color(QPalette::Highlight));
+    }
+    style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
 }
 
 void PictureBox::changeEvent(QEvent* event) {

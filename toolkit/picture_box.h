@@ -25,6 +25,10 @@ namespace quiravel::toolkit {
 //
 // Each coordinate falls in the device-independent pixel that contains it (twips / 15, rounded
 // down); lines are one such pixel wide and include both end pixels, a point fills one pixel.
+//
+// Focused, it draws its border in the palette's highlight colour, under the condition on which
+// Qt's styles show a focus rectangle: once the keyboard has moved the focus in its window. The
+// drawing inside the border is the same either way.
 class PictureBox : public QFrame, public DrawingSurface {
     Q_OBJECT
 public:

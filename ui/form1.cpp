@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include <initializer_list>
 
@@ -56,6 +57,12 @@ QLineEdit* MakeTextBox(QWidget* form, const char* name, const QString& text, QRe
     box->setObjectName(QString::fromLatin1(name));
     box->setStyle(toolkit::SharedTextBoxStyle());
     box->setGeometry(twips);
+    // Numbers in the locale of the readouts' format, which is the default when the form is made.
+    box->setLocale(QLocale());
+    // Aligned by the form's direction. A line edit otherwise aligns by its text's own direction,
+    // and in locales whose minus sign carries a right-to-left mark only negative numbers would
+    // stand at the right.
+    box->setAlignment(QStyle::visualAlignment(form->layoutDirection(), box->alignment()));
     return box;
 }
 
@@ -69,11 +76,13 @@ QPushButton* MakeButton(QWidget* form, const char* name, const QString& caption,
 
 // The two projectile columns of the parameter panel: scroll bar and mirror box of one row.
 QLineEdit* MakeMirror1(QWidget* form, const char* name, int top) {
-    return MakeTextBox(form, name, QStringLiteral("0"), TwipsRect(3960, top, 1215, kTextHeight));
+    return MakeTextBox(form, name, toolkit::IntegerText(0, QLocale()),
+                       TwipsRect(3960, top, 1215, kTextHeight));
 }
 
 QLineEdit* MakeMirror2(QWidget* form, const char* name, int top) {
-    return MakeTextBox(form, name, QStringLiteral("0"), TwipsRect(7080, top, 1455, kTextHeight));
+    return MakeTextBox(form, name, toolkit::IntegerText(0, QLocale()),
+                       TwipsRect(7080, top, 1455, kTextHeight));
 }
 
 QLineEdit* MakeReadout(QWidget* form, const char* name, int left, int top) {
@@ -92,7 +101,7 @@ void NameForProjectile(const QLabel& row, int projectile,
 }
 
 void Mirror(const QScrollBar& bar, QLineEdit& box) {
-    box.setText(toolkit::IntegerText(bar.value()));
+    box.setText(toolkit::IntegerText(bar.value(), box.locale()));
 }
 
 } // namespace

@@ -92,14 +92,48 @@ TEST(LocaleNumberFormat, UsesTheDefaultLocaleWhenMade) {
     EXPECT_EQ(LocaleNumberFormat().OneDecimal(-21.83), "-21.8");
 }
 
-TEST(IntegerText, PlainDigitsInAnyLocale) {
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    EXPECT_EQ(IntegerText(-90), QStringLiteral("-90"));
-    EXPECT_EQ(IntegerText(0), QStringLiteral("0"));
-    EXPECT_EQ(IntegerText(10000), QStringLiteral("10000"));
-    QLocale::setDefault(before);
+struct IntegerCase {
+    const char* name;
+    QLocale::Language language;
+    QLocale::Territory territory;
+    int value;
+    const char* expected; // UTF-8
+};
+
+std::ostream& operator<<(std::ostream& out, const IntegerCase& c) {
+    return out << c.name;
 }
+
+class IntegerTextTest : public testing::TestWithParam<IntegerCase> {};
+
+TEST_P(IntegerTextTest, LocalesDigitsAndMinusWithoutGroups) {
+    const IntegerCase& c = GetParam();
+    const QLocale locale =
+        c.language == QLocale::C ? QLocale::c() : QLocale(c.language, c.territory);
+    EXPECT_EQ(IntegerText(c.value, locale), QString::fromUtf8(c.expected));
+}
+
+// Egyptian Arabic writes Arabic-Indic digits (U+0660..U+0669) and its minus as an Arabic letter
+// mark (U+061C) before "-"; Persian writes Extended Arabic-Indic digits (U+06F0..U+06F9) and a
+// left-to-right mark (U+200E) before the minus sign U+2212.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntegerTextTest,
+    testing::Values(
+        IntegerCase{"c_zero", QLocale::C, QLocale::AnyTerritory, 0, "0"},
+        IntegerCase{"c_negative", QLocale::C, QLocale::AnyTerritory, -90, "-90"},
+        IntegerCase{"c_large_no_groups", QLocale::C, QLocale::AnyTerritory, -32768, "-32768"},
+        IntegerCase{"es_negative", QLocale::Spanish, QLocale::Spain, -90, "-90"},
+        IntegerCase{"es_large_no_groups", QLocale::Spanish, QLocale::Spain, 10000, "10000"},
+        IntegerCase{"de_ch_no_groups", QLocale::German, QLocale::Switzerland, 12345, "12345"},
+        IntegerCase{"ar_eg_zero", QLocale::Arabic, QLocale::Egypt, 0, "\u0660"},
+        IntegerCase{"ar_eg_positive", QLocale::Arabic, QLocale::Egypt, 100, "\u0661\u0660\u0660"},
+        IntegerCase{"ar_eg_negative", QLocale::Arabic, QLocale::Egypt, -90, "\u061C-\u0669\u0660"},
+        IntegerCase{"ar_eg_no_groups", QLocale::Arabic, QLocale::Egypt, 12345,
+                    "\u0661\u0662\u0663\u0664\u0665"},
+        IntegerCase{"fa_ir_negative", QLocale::Persian, QLocale::Iran, -45,
+                    "\u200E\u2212\u06F4\u06F5"},
+        IntegerCase{"fa_ir_positive", QLocale::Persian, QLocale::Iran, 7, "\u06F7"}),
+    [](const testing::TestParamInfo<IntegerCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quiravel::toolkit

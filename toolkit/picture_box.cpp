@@ -1,6 +1,7 @@
 #include "toolkit/picture_box.h"
 
 #include "toolkit/form.h"
+#include "toolkit/picture_box_accessible.h"
 #include "toolkit/twips.h"
 
 #include <QEvent>
@@ -50,6 +51,7 @@ PictureBox::PictureBox(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::StrongFocus);
+    InstallPictureBoxAccessible();
 }
 
 // One repaint for everything drawn until the widget is painted: asked for by the first call that
@@ -107,6 +109,12 @@ void PictureBox::Record(const Call& call) {
 const QImage& PictureBox::Drawing() {
     EnsureDrawing();
     return image;
+}
+
+void PictureBox::SetDescription(const QString& description) {
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description); // sends QAccessible::DescriptionChanged
+    }
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {

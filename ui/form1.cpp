@@ -9,6 +9,7 @@
 #include "toolkit/twips.h"
 #include "ui/form2.h"
 #include "ui/forms.h"
+#include "ui/plot_description.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -222,9 +223,6 @@ Form1::Form1()
     NameForProjectile(*Label12, 1, {Text18});
     NameForProjectile(*Label12, 2, {Text19});
     Picture1->setAccessibleName(QStringLiteral("Gráfica"));
-    Picture1->setAccessibleDescription(
-        QStringLiteral("Trayectorias de los dos proyectiles, el 1 en azul y el 2 en verde, sobre "
-                       "un eje horizontal y uno vertical con seis marcas rotuladas cada uno."));
     Command1->setAccessibleName(QStringLiteral("Aceptar"));
     Command4->setAccessibleName(QStringLiteral("Regresar"));
 
@@ -272,12 +270,15 @@ void Form1::HScroll11_Change() {
 }
 
 // Reads the scroll bars once, then either changes nothing (the input cannot be plotted) or redraws
-// the plot and shows both projectiles' state at the final time.
+// the plot, tells screen readers what it shows, and shows both projectiles' state at the final
+// time.
 void Form1::Command1_Click() {
-    const std::optional<PressResult> result = PlotPress(Input(), *Picture1, numberFormat);
+    const SimulationInput input = Input();
+    const std::optional<PressResult> result = PlotPress(input, *Picture1, numberFormat);
     if (!result) {
         return;
     }
+    Picture1->SetDescription(PlotDescription(input, *result, numberFormat));
     const auto show = [this](QLineEdit* box, double value) {
         box->setText(numberFormat.Text(value));
     };

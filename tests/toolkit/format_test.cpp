@@ -10,25 +10,35 @@
 namespace quiravel::toolkit {
 namespace {
 
-struct FormatCase {
+// A number and its expected text (UTF-8) in a locale.
+template <typename Number> struct LocaleCase {
     const char* name;
     QLocale::Language language;
     QLocale::Territory territory;
-    double value;
+    Number value;
     const char* expected;
+
+    QLocale Locale() const {
+        return language == QLocale::C ? QLocale::c() : QLocale(language, territory);
+    }
 };
 
-std::ostream& operator<<(std::ostream& out, const FormatCase& c) {
+template <typename Number>
+std::ostream& operator<<(std::ostream& out, const LocaleCase<Number>& c) {
     return out << c.name;
 }
+
+const auto kCaseName = [](const auto& info) {
+    return std::string(info.param.name);
+};
+
+using FormatCase = LocaleCase<double>;
 
 class FormatOneDecimalTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatOneDecimalTest, OneDecimalInTheLocaleWithoutGroupsOrNegativeZero) {
     const FormatCase& c = GetParam();
-    const QLocale locale =
-        c.language == QLocale::C ? QLocale::c() : QLocale(c.language, c.territory);
-    EXPECT_EQ(FormatOneDecimal(c.value, locale), QString::fromUtf8(c.expected));
+    EXPECT_EQ(FormatOneDecimal(c.value, c.Locale()), QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"es_negative_rounds_to_zero", QLocale::Spanish, QLocale::Spain, -0.04, "0,0"},
         FormatCase{"es_negative", QLocale::Spanish, QLocale::Spain, -90.00005, "-90,0"},
         FormatCase{"fr_no_space_groups", QLocale::French, QLocale::France, 98765.43, "98765,4"}),
-    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+    kCaseName);
 
 // Against the plain composition from QLocale: the value's text, unless its magnitude shows as
 // zero. Locales with their own digits, separators and minus signs, and right-to-left scripts.
@@ -92,25 +102,13 @@ TEST(LocaleNumberFormat, UsesTheDefaultLocaleWhenMade) {
     EXPECT_EQ(LocaleNumberFormat().OneDecimal(-21.83), "-21.8");
 }
 
-struct IntegerCase {
-    const char* name;
-    QLocale::Language language;
-    QLocale::Territory territory;
-    int value;
-    const char* expected; // UTF-8
-};
-
-std::ostream& operator<<(std::ostream& out, const IntegerCase& c) {
-    return out << c.name;
-}
+using IntegerCase = LocaleCase<int>;
 
 class IntegerTextTest : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(IntegerTextTest, LocalesDigitsAndMinusWithoutGroups) {
     const IntegerCase& c = GetParam();
-    const QLocale locale =
-        c.language == QLocale::C ? QLocale::c() : QLocale(c.language, c.territory);
-    EXPECT_EQ(IntegerText(c.value, locale), QString::fromUtf8(c.expected));
+    EXPECT_EQ(IntegerText(c.value, c.Locale()), QString::fromUtf8(c.expected));
 }
 
 // Egyptian Arabic writes Arabic-Indic digits (U+0660..U+0669) and its minus as an Arabic letter
@@ -133,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"fa_ir_negative", QLocale::Persian, QLocale::Iran, -45,
                     "\u200E\u2212\u06F4\u06F5"},
         IntegerCase{"fa_ir_positive", QLocale::Persian, QLocale::Iran, 7, "\u06F7"}),
-    [](const testing::TestParamInfo<IntegerCase>& info) { return std::string(info.param.name); });
+    kCaseName);
 
 } // namespace
 } // namespace quiravel::toolkit

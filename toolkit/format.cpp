@@ -2,8 +2,10 @@
 
 namespace quiravel::toolkit {
 
-QString IntegerText(int value) {
-    return QString::number(value);
+QString IntegerText(int value, const QLocale& locale) {
+    QLocale ungrouped = locale;
+    ungrouped.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return ungrouped.toString(value);
 }
 
 QString FormatOneDecimal(double value, const QLocale& locale) {

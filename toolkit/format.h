@@ -1,7 +1,6 @@
 #pragma once
 
-// Numbers as text: integers as plain decimal digits, computed values with one decimal in the
-// user's locale.
+// Numbers as text in the user's locale: integers, and computed values with one decimal.
 
 #include "model/surface.h"
 
@@ -10,8 +9,9 @@
 
 namespace quiravel::toolkit {
 
-// Decimal digits with a leading "-" when negative; the same in every locale.
-QString IntegerText(int value);
+// The locale's decimal digits with its minus sign when negative, and no group separator: "-90"
+// in the C and Spanish locales, the same number in Arabic-Indic digits in Egyptian Arabic.
+QString IntegerText(int value, const QLocale& locale);
 
 // One decimal with the locale's decimal separator and no group separator. A value that rounds to
 // zero reads as zero without a sign, never "-0.0".

@@ -1,11 +1,14 @@
 #include "toolkit/picture_box.h"
 
 #include "toolkit/form.h"
+#include "toolkit/picture_box_accessible.h"
 #include "toolkit/twips.h"
 
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +51,7 @@ PictureBox::PictureBox(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::StrongFocus);
+    InstallPictureBoxAccessible();
 }
 
 // One repaint for everything drawn until the widget is painted: asked for by the first call that
@@ -107,14 +111,29 @@ const QImage& PictureBox::Drawing() {
     return image;
 }
 
+void PictureBox::SetDescription(const QString& description) {
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description); // sends QAccessible::DescriptionChanged
+    }
+}
+
 void PictureBox::paintEvent(QPaintEvent* event) {
     EnsureDrawing();
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), image);
-    // Drawing asks to repaint the contents only; the border is painted when it is exposed.
-    if (!contentsRect().contains(event->rect())) {
-        drawFrame(&painter);
+    // Drawing asks to repaint the contents only; the border is painted when it is exposed, and
+    // a change of focus repaints the whole widget.
+    if (contentsRect().contains(event->rect())) {
+        return;
     }
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    if ((frame.state & QStyle::State_HasFocus) &&
+        (frame.state & QStyle::State_KeyboardFocusChange)) {
+        // The style draws a plain border in the widget's foreground colour.
+        frame.palette.setColor(foregroundRole(), frame.palette.color(QPalette::Highlight));
+    }
+    style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
 }
 
 void PictureBox::changeEvent(QEvent* event) {

@@ -25,6 +25,13 @@ namespace quiravel::toolkit {
 //
 // Each coordinate falls in the device-independent pixel that contains it (twips / 15, rounded
 // down); lines are one such pixel wide and include both end pixels, a point fills one pixel.
+//
+// Focused, it draws its border in the palette's highlight colour, under the condition on which
+// Qt's styles show a focus rectangle: once the keyboard has moved the focus in its window. The
+// drawing inside the border is the same either way.
+//
+// Screen readers see it as a chart (see toolkit/picture_box_accessible.h) with its accessible
+// name and a description of what it shows, set with SetDescription.
 class PictureBox : public QFrame, public DrawingSurface {
     Q_OBJECT
 public:
@@ -38,6 +45,10 @@ public:
 
     // The drawing as it is shown, at the widget's current device pixel ratio.
     const QImage& Drawing();
+
+    // Tells screen readers what the drawing shows now, with an accessible DescriptionChanged
+    // event when the text differs from the one they have.
+    void SetDescription(const QString& description);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,10 +9,12 @@
 #include "toolkit/twips.h"
 #include "ui/form2.h"
 #include "ui/forms.h"
+#include "ui/plot_description.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include <initializer_list>
 
@@ -56,6 +58,12 @@ QLineEdit* MakeTextBox(QWidget* form, const char* name, const QString& text, QRe
     box->setObjectName(QString::fromLatin1(name));
     box->setStyle(toolkit::SharedTextBoxStyle());
     box->setGeometry(twips);
+    // Numbers in the locale of the readouts' format, which is the default when the form is made.
+    box->setLocale(QLocale());
+    // Aligned by the form's direction. A line edit otherwise aligns by its text's own direction,
+    // and in locales whose minus sign carries a right-to-left mark only negative numbers would
+    // stand at the right.
+    box->setAlignment(QStyle::visualAlignment(form->layoutDirection(), box->alignment()));
     return box;
 }
 
@@ -69,11 +77,13 @@ QPushButton* MakeButton(QWidget* form, const char* name, const QString& caption,
 
 // The two projectile columns of the parameter panel: scroll bar and mirror box of one row.
 QLineEdit* MakeMirror1(QWidget* form, const char* name, int top) {
-    return MakeTextBox(form, name, QStringLiteral("0"), TwipsRect(3960, top, 1215, kTextHeight));
+    return MakeTextBox(form, name, toolkit::IntegerText(0, QLocale()),
+                       TwipsRect(3960, top, 1215, kTextHeight));
 }
 
 QLineEdit* MakeMirror2(QWidget* form, const char* name, int top) {
-    return MakeTextBox(form, name, QStringLiteral("0"), TwipsRect(7080, top, 1455, kTextHeight));
+    return MakeTextBox(form, name, toolkit::IntegerText(0, QLocale()),
+                       TwipsRect(7080, top, 1455, kTextHeight));
 }
 
 QLineEdit* MakeReadout(QWidget* form, const char* name, int left, int top) {
@@ -92,7 +102,7 @@ void NameForProjectile(const QLabel& row, int projectile,
 }
 
 void Mirror(const QScrollBar& bar, QLineEdit& box) {
-    box.setText(toolkit::IntegerText(bar.value()));
+    box.setText(toolkit::IntegerText(bar.value(), box.locale()));
 }
 
 } // namespace
@@ -213,9 +223,6 @@ Form1::Form1()
     NameForProjectile(*Label12, 1, {Text18});
     NameForProjectile(*Label12, 2, {Text19});
     Picture1->setAccessibleName(QStringLiteral("Gráfica"));
-    Picture1->setAccessibleDescription(
-        QStringLiteral("Trayectorias de los dos proyectiles, el 1 en azul y el 2 en verde, sobre "
-                       "un eje horizontal y uno vertical con seis marcas rotuladas cada uno."));
     Command1->setAccessibleName(QStringLiteral("Aceptar"));
     Command4->setAccessibleName(QStringLiteral("Regresar"));
 
@@ -263,12 +270,15 @@ void Form1::HScroll11_Change() {
 }
 
 // Reads the scroll bars once, then either changes nothing (the input cannot be plotted) or redraws
-// the plot and shows both projectiles' state at the final time.
+// the plot, tells screen readers what it shows, and shows both projectiles' state at the final
+// time.
 void Form1::Command1_Click() {
-    const std::optional<PressResult> result = PlotPress(Input(), *Picture1, numberFormat);
+    const SimulationInput input = Input();
+    const std::optional<PressResult> result = PlotPress(input, *Picture1, numberFormat);
     if (!result) {
         return;
     }
+    Picture1->SetDescription(PlotDescription(input, *result, numberFormat));
     const auto show = [this](QLineEdit* box, double value) {
         box->setText(numberFormat.Text(value));
     };

@@ -10,25 +10,35 @@
 namespace quiravel::toolkit {
 namespace {
 
-struct FormatCase {
+// A number and its expected text (UTF-8) in a locale.
+template <typename Number> struct LocaleCase {
     const char* name;
     QLocale::Language language;
     QLocale::Territory territory;
-    double value;
+    Number value;
     const char* expected;
+
+    QLocale Locale() const {
+        return language == QLocale::C ? QLocale::c() : QLocale(language, territory);
+    }
 };
 
-std::ostream& operator<<(std::ostream& out, const FormatCase& c) {
+template <typename Number>
+std::ostream& operator<<(std::ostream& out, const LocaleCase<Number>& c) {
     return out << c.name;
 }
+
+const auto kCaseName = [](const auto& info) {
+    return std::string(info.param.name);
+};
+
+using FormatCase = LocaleCase<double>;
 
 class FormatOneDecimalTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatOneDecimalTest, OneDecimalInTheLocaleWithoutGroupsOrNegativeZero) {
     const FormatCase& c = GetParam();
-    const QLocale locale =
-        c.language == QLocale::C ? QLocale::c() : QLocale(c.language, c.territory);
-    EXPECT_EQ(FormatOneDecimal(c.value, locale), QString::fromUtf8(c.expected));
+    EXPECT_EQ(FormatOneDecimal(c.value, c.Locale()), QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"es_negative_rounds_to_zero", QLocale::Spanish, QLocale::Spain, -0.04, "0,0"},
         FormatCase{"es_negative", QLocale::Spanish, QLocale::Spain, -90.00005, "-90,0"},
         FormatCase{"fr_no_space_groups", QLocale::French, QLocale::France, 98765.43, "98765,4"}),
-    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+    kCaseName);
 
 // Against the plain composition from QLocale: the value's text, unless its magnitude shows as
 // zero. Locales with their own digits, separators and minus signs, and right-to-left scripts.
@@ -92,14 +102,36 @@ TEST(LocaleNumberFormat, UsesTheDefaultLocaleWhenMade) {
     EXPECT_EQ(LocaleNumberFormat().OneDecimal(-21.83), "-21.8");
 }
 
-TEST(IntegerText, PlainDigitsInAnyLocale) {
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    EXPECT_EQ(IntegerText(-90), QStringLiteral("-90"));
-    EXPECT_EQ(IntegerText(0), QStringLiteral("0"));
-    EXPECT_EQ(IntegerText(10000), QStringLiteral("10000"));
-    QLocale::setDefault(before);
+using IntegerCase = LocaleCase<int>;
+
+class IntegerTextTest : public testing::TestWithParam<IntegerCase> {};
+
+TEST_P(IntegerTextTest, LocalesDigitsAndMinusWithoutGroups) {
+    const IntegerCase& c = GetParam();
+    EXPECT_EQ(IntegerText(c.value, c.Locale()), QString::fromUtf8(c.expected));
 }
+
+// Egyptian Arabic writes Arabic-Indic digits (U+0660..U+0669) and its minus as an Arabic letter
+// mark (U+061C) before "-"; Persian writes Extended Arabic-Indic digits (U+06F0..U+06F9) and a
+// left-to-right mark (U+200E) before the minus sign U+2212.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntegerTextTest,
+    testing::Values(
+        IntegerCase{"c_zero", QLocale::C, QLocale::AnyTerritory, 0, "0"},
+        IntegerCase{"c_negative", QLocale::C, QLocale::AnyTerritory, -90, "-90"},
+        IntegerCase{"c_large_no_groups", QLocale::C, QLocale::AnyTerritory, -32768, "-32768"},
+        IntegerCase{"es_negative", QLocale::Spanish, QLocale::Spain, -90, "-90"},
+        IntegerCase{"es_large_no_groups", QLocale::Spanish, QLocale::Spain, 10000, "10000"},
+        IntegerCase{"de_ch_no_groups", QLocale::German, QLocale::Switzerland, 12345, "12345"},
+        IntegerCase{"ar_eg_zero", QLocale::Arabic, QLocale::Egypt, 0, "\u0660"},
+        IntegerCase{"ar_eg_positive", QLocale::Arabic, QLocale::Egypt, 100, "\u0661\u0660\u0660"},
+        IntegerCase{"ar_eg_negative", QLocale::Arabic, QLocale::Egypt, -90, "\u061C-\u0669\u0660"},
+        IntegerCase{"ar_eg_no_groups", QLocale::Arabic, QLocale::Egypt, 12345,
+                    "\u0661\u0662\u0663\u0664\u0665"},
+        IntegerCase{"fa_ir_negative", QLocale::Persian, QLocale::Iran, -45,
+                    "\u200E\u2212\u06F4\u06F5"},
+        IntegerCase{"fa_ir_positive", QLocale::Persian, QLocale::Iran, 7, "\u06F7"}),
+    kCaseName);
 
 } // namespace
 } // namespace quiravel::toolkit

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <QWidget>
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 namespace quiravel::ui {
 namespace {
@@ -101,14 +105,51 @@ INSTANTIATE_TEST_SUITE_P(Controls, AccessibleNameTest, testing::ValuesIn(kNames)
                                     info.param.control;
                          });
 
-TEST(AccessibilityTest, PlotDescribesWhatItShows) {
+// The plot is a chart to screen readers, named, and described by what it shows: nothing at load,
+// then the ranges and the projectiles' start and final points of the last press that drew.
+TEST(AccessibilityTest, PlotIsAChartDescribedByItsLastDrawing) {
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     Form1 form;
+    QLocale::setDefault(QLocale::c());
     QWidget* plot = form.findChild<QWidget*>(QStringLiteral("Picture1"));
     ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(Told(plot, QAccessible::Description),
-              QStringLiteral("Trayectorias de los dos proyectiles, el 1 en azul y el 2 en verde, "
-                             "sobre un eje horizontal y uno vertical con seis marcas rotuladas "
-                             "cada uno."));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(plot);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Chart);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Gráfica"));
+    const auto description = [accessible] {
+        return accessible->text(QAccessible::Description).toStdString();
+    };
+    EXPECT_EQ(description(), "");
+
+    const auto set = [&form](int bar, int value) {
+        form.findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(bar))->setValue(value);
+    };
+    const auto press = [&form] {
+        form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    };
+    // Projectile 1 thrown level at 10 from the origin, projectile 2 dropped from (0, 100), final
+    // time 2: 1 ends at (20, -4.9 * 2 * 2) = (20, -19.6), 2 at (0, 100 - 19.6) = (0, 80.4). The
+    // plot spans x from 0 to 20 and y from -19.6 (1 at the end) to 100 (2 at the start).
+    set(9, 10);
+    set(6, 100);
+    set(11, 2);
+    press();
+    const std::string drawn =
+        "Eje horizontal de 0,0 a 20,0; eje vertical de -19,6 a 100,0. "
+        "Proyectil 1: de (0,0; 0,0) a (20,0; -19,6). Proyectil 2: de (0,0; 100,0) a (0,0; 80,4).";
+    EXPECT_EQ(description(), drawn);
+
+    set(1, 2); // a launch at the final time: refused, nothing changes
+    press();
+    EXPECT_EQ(description(), drawn);
+
+    // Projectile 1 launched at 1 flies one second: it ends at (10, -4.9).
+    set(1, 1);
+    press();
+    EXPECT_EQ(description(), "Eje horizontal de 0,0 a 10,0; eje vertical de -4,9 a 100,0. "
+                             "Proyectil 1: de (0,0; 0,0) a (10,0; -4,9). "
+                             "Proyectil 2: de (0,0; 100,0) a (0,0; 80,4).");
 }
 
 // Whatever the focus can reach is named, and no two controls of one kind share a name: a screen

@@ -1,0 +1,83 @@
+// The main form's plot as a screen reader meets it: run by screen_reader_test.sh on an X server
+// and an accessibility bus of its own, with Qt's AT-SPI bridge switched on, so that Qt sends
+// accessibility events as it does when a screen reader runs.
+
+#include "ui/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace quiravel::ui {
+namespace {
+
+// The description events sent for the plot since the handler was installed, with the
+// description each one announced.
+QPointer<QWidget> plot;
+std::vector<std::string> announced; // UTF-8, printed readably on failure
+
+void RecordDescriptions(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::DescriptionChanged && event->object() == plot) {
+        announced.push_back(
+            event->accessibleInterface()->text(QAccessible::Description).toStdString());
+    }
+}
+
+class ScreenReaderTest : public testing::Test {
+protected:
+    ScreenReaderTest() {
+        form.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        plot = form.findChild<QWidget*>(QStringLiteral("Picture1"));
+        announced.clear();
+        previous = QAccessible::installUpdateHandler(RecordDescriptions);
+    }
+    ~ScreenReaderTest() override { QAccessible::installUpdateHandler(previous); }
+
+    void Set(int bar, int value) {
+        form.findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(bar))->setValue(value);
+    }
+    void Press() { form.findChild<QPushButton*>(QStringLiteral("Command1"))->click(); }
+
+    Form1 form;
+    QAccessible::UpdateHandler previous = nullptr;
+};
+
+TEST_F(ScreenReaderTest, IsToldOfEachNewDescriptionOfThePlot) {
+    ASSERT_NE(plot, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000))
+        << "the accessibility bridge never became active";
+
+    // Projectile 1 thrown level at 10 from the origin for two seconds: it ends at (20, -19.6),
+    // and the plot spans x from 0 to 20 and y from -19.6 to 0; projectile 2 stays at the origin.
+    Set(9, 10);
+    Set(11, 2);
+    Press();
+    const std::vector<std::string> first = {
+        "Eje horizontal de 0.0 a 20.0; eje vertical de -19.6 a 0.0. "
+        "Proyectil 1: de (0.0; 0.0) a (20.0; -19.6). Proyectil 2: de (0.0; 0.0) a (0.0; -19.6)."};
+    EXPECT_EQ(announced, first);
+
+    Press(); // the same plot again: nothing new to tell
+    Set(1, 2);
+    Press(); // a launch at the final time: refused, nothing changes
+    EXPECT_EQ(announced, first);
+
+    // Projectile 1 launched at 1 flies one second: (10, -4.9); projectile 2 falls to -19.6.
+    Set(1, 1);
+    Press();
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_EQ(announced[1], "Eje horizontal de 0.0 a 10.0; eje vertical de -19.6 a 0.0. "
+                            "Proyectil 1: de (0.0; 0.0) a (10.0; -4.9). "
+                            "Proyectil 2: de (0.0; 0.0) a (0.0; -19.6).");
+}
+
+} // namespace
+} // namespace quiravel::ui

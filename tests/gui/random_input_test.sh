@@ -23,18 +23,8 @@ mkdir -p "$XS_WORK"
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$here/../sanitizers" && pwd)/lsan.supp}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-failures=0
-check() { # what, actual, expected
-    if [ "$2" = "$3" ]; then
-        echo "ok: $1: $2"
-    else
-        echo "FAIL: $1: got '$2', expected '$3'" >&2
-        failures=$((failures + 1))
-    fi
-}
-
 report() {
-    if [ "$failures" -ne 0 ] || [ "$1" -ne 0 ]; then
+    if [ "$XS_FAILURES" -ne 0 ] || [ "$1" -ne 0 ]; then
         echo "The last actions:" >&2
         tail -n 20 "$XS_WORK/actions.log" >&2 || true
         if [ -n "$XS_PROGRAM_PID" ] && ! xs_program_running; then
@@ -85,27 +75,27 @@ xs_repeat Tab 4
 xs_keys End
 xs_repeat Prior 9
 xs_keys Left Left Left
-check "Text9 mirrors HScroll9" "$(xs_read_box "$main" 304 129)" 10
-check "Text11 mirrors HScroll11" "$(xs_read_box "$main" 304 153)" 2
+xs_check "Text9 mirrors HScroll9" "$(xs_read_box "$main" 304 129)" 10
+xs_check "Text11 mirrors HScroll11" "$(xs_read_box "$main" 304 153)" 2
 
 # "Aceptar": Command1 at (600, 32), 105 x 25. At t = 2 projectile 1 is at x = 10 * 2 = 20,
 # y = -4.9 * 2^2 = -19.6, with velocity (10, -9.8 * 2): angle atan2(-19.6, 10) = -62.97 degrees,
 # speed sqrt(100 + 384.16) = 22.004. Readouts at (144, 208 + 32 k), 73 x 19.
 xs_click "$main" 652 44
-check "Text12, x of projectile 1" "$(xs_read_box "$main" 180 217)" 20.0
-check "Text14, y of projectile 1" "$(xs_read_box "$main" 180 249)" -19.6
-check "Text16, angle of projectile 1" "$(xs_read_box "$main" 180 281)" -63.0
-check "Text18, speed of projectile 1" "$(xs_read_box "$main" 180 313)" 22.0
+xs_check "Text12, x of projectile 1" "$(xs_read_box "$main" 180 217)" 20.0
+xs_check "Text14, y of projectile 1" "$(xs_read_box "$main" 180 249)" -19.6
+xs_check "Text16, angle of projectile 1" "$(xs_read_box "$main" 180 281)" -63.0
+xs_check "Text18, speed of projectile 1" "$(xs_read_box "$main" 180 313)" 22.0
 
 # "Regresar", Command4 at (600, 96), 105 x 25; "Salir", Command2 of the title form at (344, 440).
 xs_click "$main" 652 108
 xs_click "$(xs_wait_for_form 602 519)" 440 460
 xs_wait_for_exit 60 || xs_fail "the program did not end after Salir"
-check "exit status" "$XS_EXIT_STATUS" 0
-check "sanitizer reports" "$(grep -c -E 'Sanitizer|runtime error' "$XS_WORK/program.log")" 0
+xs_check "exit status" "$XS_EXIT_STATUS" 0
+xs_check "sanitizer reports" "$(grep -c -E 'Sanitizer|runtime error' "$XS_WORK/program.log")" 0
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures checks failed" >&2
+if [ "$XS_FAILURES" -ne 0 ]; then
+    echo "$XS_FAILURES checks failed" >&2
     exit 1
 fi
 echo "all checks passed"

@@ -268,10 +268,10 @@ class XClient:
             return None
         return code, _XKeycodeToKeysym(self._display, code, 0) != keysym
 
-    def key(self, spec):
+    def key(self, combination):
         """Presses and releases a key given as xdotool names it: "Tab", "shift+Tab", "ctrl+v",
         "a", "A". Returns False if the keyboard has no such key."""
-        *modifiers, name = spec.split("+") if spec != "+" else ["+"]
+        *modifiers, name = combination.split("+") if combination != "+" else ["+"]
         found = self._keycode(name)
         if found is None:
             return False

@@ -21,6 +21,17 @@ namespace {
 QPointer<Form1> mainForm;
 QPointer<Form2> titleForm;
 
+// The one window icon of every form, made on first use. Each icon made afresh would leave its
+// own copy of the picture in Qt's pixmap cache when a window shows it, about 5 KB for every new
+// main form, until the cache is full at 10 MiB. Pixmaps must go while the QApplication exists:
+// its destructor runs the post routine that releases the icon.
+QIcon* windowIcon = nullptr;
+
+void ReleaseWindowIcon() {
+    delete windowIcon;
+    windowIcon = nullptr;
+}
+
 template <typename F> F* Loaded(const QPointer<F>& form) {
     return form && !form->IsUnloaded() ? form.data() : nullptr;
 }
@@ -71,7 +82,11 @@ int RunProgram() {
 }
 
 QIcon WindowIcon() {
-    return QIcon(QPixmap(window_icon_xpm));
+    if (!windowIcon) {
+        windowIcon = new QIcon(QPixmap(window_icon_xpm));
+        qAddPostRoutine(ReleaseWindowIcon);
+    }
+    return *windowIcon;
 }
 
 } // namespace quiravel::ui

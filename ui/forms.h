@@ -30,7 +30,8 @@ void StartProgram();
 // form. Returns the exit status. Needs a QApplication.
 int RunProgram();
 
-// The window icon that every form of the program carries.
+// The window icon that every form of the program carries: one icon, made on first use and
+// released when the QApplication ends. Needs a QApplication.
 QIcon WindowIcon();
 
 } // namespace quiravel::ui

@@ -17,6 +17,17 @@ xs_fail() {
     exit 1
 }
 
+# One check of a value: prints it, or the failure, which is counted in XS_FAILURES.
+XS_FAILURES=0
+xs_check() { # what, actual, expected
+    if [ "$2" = "$3" ]; then
+        echo "ok: $1: $2"
+    else
+        echo "FAIL: $1: got '$2', expected '$3'" >&2
+        XS_FAILURES=$((XS_FAILURES + 1))
+    fi
+}
+
 xs_cleanup() {
     local pid
     for pid in "$XS_PROGRAM_PID" "$XS_XVFB_PID"; do

@@ -4,6 +4,8 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 
+#include "support/widget_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -18,11 +20,7 @@
 namespace quiravel::ui {
 namespace {
 
-template <typename T> T* Child(QWidget* form, const QString& name) {
-    T* child = form->findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name.toStdString();
-    return child;
-}
+using test::Child;
 
 void ShowOnTheScaledScreen(toolkit::Form& form) {
     form.Show();

@@ -130,9 +130,10 @@ void Form::ApplyZoom(double zoom) {
             p.label->setPixmap(ZoomedPicture(p.picture, zoom));
         }
     }
-    resize(ClientSizeAt(zoom));
     if (shownBefore) {
-        PlaceWindow();
+        PlaceWindow(ClientSizeAt(zoom));
+    } else {
+        resize(ClientSizeAt(zoom));
     }
     UpdateZoomActions();
 }
@@ -142,7 +143,7 @@ void Form::UpdateZoomActions() {
     zoomOut->setEnabled(Zoom::Instance().CanZoomOut());
 }
 
-void Form::PlaceWindow() {
+void Form::PlaceWindow(QSize client) {
     const QScreen* target = screen();
     if (!target) {
         return;
@@ -154,7 +155,7 @@ void Form::PlaceWindow() {
     } else if (geometry().topLeft() != placedGeometry.topLeft()) {
         anchor = QRectF(frameGeometry()).center(); // the user moved it
     }
-    placedGeometry = PlaceInArea(size().grownBy(margins), *anchor, area).marginsRemoved(margins);
+    placedGeometry = PlaceInArea(client.grownBy(margins), *anchor, area).marginsRemoved(margins);
     setGeometry(placedGeometry);
 }
 
@@ -167,7 +168,7 @@ void Form::showEvent(QShowEvent* event) {
         // The window exists now, and with it the screen it goes to and its frame.
         Zoom::Instance().FitScreens();
         shownBefore = true;
-        PlaceWindow();
+        PlaceWindow(size());
         connect(windowHandle(), &QWindow::screenChanged, this, [this] {
             Zoom::Instance().FitScreens();
             UpdateZoomActions();

@@ -68,8 +68,9 @@ private:
     void UpdateZoomActions();
     QSize ClientSizeAt(double zoom) const;
     QMargins FrameMargins() const;
-    // Puts the window at its anchor, moved into its screen's available area, at the current size.
-    void PlaceWindow();
+    // Gives the window a client area of `client` around its anchor, moved into its screen's
+    // available area.
+    void PlaceWindow(QSize client);
 
     struct Placed {
         QPointer<QWidget> control;

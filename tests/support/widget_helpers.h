@@ -61,3 +61,9 @@ struct Placement : NamedRow {
 };
 
 } // namespace quiravel::test
+
+// QRect in failure messages.
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << "QRect(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " x "
+         << rect.height() << ")";
+}

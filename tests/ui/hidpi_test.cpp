@@ -83,6 +83,21 @@ TEST(ScaledFormsTest, KeepTheirClientSizeAndFillTwiceThePixels) {
     EXPECT_EQ(shown.size(), QSize(1450, 1062));
 }
 
+// The 800 x 800 screen is 400 x 400 device-independent pixels at ratio 2: neither window fits,
+// and each starts at the screen's top-left corner, title bar and close box in reach.
+TEST(ScaledFormsTest, StartAtTheTopLeftOfAScreenTooSmallForThem) {
+    Form1 main;
+    Form2 title;
+    for (toolkit::Form* form : std::initializer_list<toolkit::Form*>{&main, &title}) {
+        ShowOnTheScaledScreen(*form);
+        if (HasFatalFailure()) {
+            return;
+        }
+        EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(0, 0))
+            << form->objectName().toStdString();
+    }
+}
+
 // "Aceptar" on a main form with projectile 1 dropped at x = 100 from time 0 and projectile 2 thrown
 // level at speed 100 from (0, -100) at time 49, final time 50.
 //

@@ -4,6 +4,7 @@
 #include "toolkit/twips.h"
 #include "toolkit/zoom.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QKeyEvent>
@@ -287,6 +288,8 @@ void PictureBox::ShowContextMenu(const QPoint& globalPosition) {
     if (!menu) {
         menu = new QMenu(this);
     }
+    // A menu is a window of its own, which takes no font from the form: its usual one, zoomed.
+    menu->setFont(ZoomedFont(QApplication::font(menu), Zoom::Instance().Factor()));
     menu->clear(); // removes the actions from the menu only: they belong to others
     menu->addActions(actions());
     menu->popup(globalPosition);

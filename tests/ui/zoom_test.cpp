@@ -148,6 +148,9 @@ protected:
         QMenu* menu = plot->ContextMenu();
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        // Its usual font at the zoom.
+        EXPECT_EQ(menu->font().pointSizeF() / QApplication::font(menu).pointSizeF(),
+                  Zoom::Instance().Factor());
         for (QAction* action : menu->actions()) {
             if (action->text() == QString::fromUtf8(entry)) {
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
@@ -523,6 +526,7 @@ TEST_P(PlotMenuTest, OffersTheZoomInSpanishWithItsKeys) {
     EXPECT_EQ(keys, (QStringList{QStringLiteral("Ctrl++"), QStringLiteral("Ctrl+-"),
                                  QStringLiteral("Ctrl+0")}));
     EXPECT_EQ(enabled, (QList<bool>{true, false, true})); // nothing below 100 %
+    EXPECT_EQ(menu->font(), QApplication::font(menu));    // its usual font at 100 %
     // With the mouse it opens where the click was, from the keyboard at the drawing's corner.
     const QPoint expected = GetParam().how == Opening::RightClick
                                 ? plot->mapToGlobal(QPoint(50, 40))

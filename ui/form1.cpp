@@ -15,7 +15,6 @@
 
 #include <cstddef>
 #include <initializer_list>
-#include <vector>
 
 namespace quiravel::ui {
 
@@ -123,79 +122,64 @@ Form1::Form1()
     }
 
     // The parameter panel: each row a label and, for each projectile, a scroll bar mirrored in a
-    // text box, all at the row's top. Setting n of kSettingRanges is HScroll<n + 1> and is
-    // mirrored in Text<n + 1>; the final time's row has projectile 1's column only.
+    // text box, all at the row's top; the final time's row has projectile 1's column only.
+    // Setting n of kSettingRanges is HScroll<n + 1>, mirrored in Text<n + 1>.
     struct Setting {
         toolkit::HScrollBar* Form1::*bar;
         QLineEdit* Form1::*mirror;
         void (Form1::*change)();
         std::size_t index;
     };
+    const Setting settings[] = {
+        {&Form1::HScroll1, &Form1::Text1, &Form1::HScroll1_Change, 0},
+        {&Form1::HScroll2, &Form1::Text2, &Form1::HScroll2_Change, 1},
+        {&Form1::HScroll3, &Form1::Text3, &Form1::HScroll3_Change, 2},
+        {&Form1::HScroll4, &Form1::Text4, &Form1::HScroll4_Change, 3},
+        {&Form1::HScroll5, &Form1::Text5, &Form1::HScroll5_Change, 4},
+        {&Form1::HScroll6, &Form1::Text6, &Form1::HScroll6_Change, 5},
+        {&Form1::HScroll7, &Form1::Text7, &Form1::HScroll7_Change, 6},
+        {&Form1::HScroll8, &Form1::Text8, &Form1::HScroll8_Change, 7},
+        {&Form1::HScroll9, &Form1::Text9, &Form1::HScroll9_Change, 8},
+        {&Form1::HScroll10, &Form1::Text10, &Form1::HScroll10_Change, 9},
+        {&Form1::HScroll11, &Form1::Text11, &Form1::HScroll11_Change, 10},
+    };
     struct ParameterRow {
         QLabel* Form1::*label;
         const char* name;
         const char* text; // UTF-8
         int top;
-        std::vector<Setting> settings; // projectile 1, then projectile 2
+        std::size_t columns; // the row's settings, the next ones in `settings`
     };
     const ParameterRow parameterRows[] = {
-        {&Form1::Label3,
-         "Label3",
-         "Tiempo Inical",
-         360,
-         {{&Form1::HScroll1, &Form1::Text1, &Form1::HScroll1_Change, 0},
-          {&Form1::HScroll2, &Form1::Text2, &Form1::HScroll2_Change, 1}}},
-        {&Form1::Label4,
-         "Label4",
-         "Posición Horizontal Inicial",
-         720,
-         {{&Form1::HScroll3, &Form1::Text3, &Form1::HScroll3_Change, 2},
-          {&Form1::HScroll4, &Form1::Text4, &Form1::HScroll4_Change, 3}}},
-        {&Form1::Label5,
-         "Label5",
-         "Posición Vertical Inicial",
-         1080,
-         {{&Form1::HScroll5, &Form1::Text5, &Form1::HScroll5_Change, 4},
-          {&Form1::HScroll6, &Form1::Text6, &Form1::HScroll6_Change, 5}}},
-        {&Form1::Label6,
-         "Label6",
-         "Ángulo Inicial",
-         1440,
-         {{&Form1::HScroll7, &Form1::Text7, &Form1::HScroll7_Change, 6},
-          {&Form1::HScroll8, &Form1::Text8, &Form1::HScroll8_Change, 7}}},
-        {&Form1::Label7,
-         "Label7",
-         "Rapidez Inicial",
-         1800,
-         {{&Form1::HScroll9, &Form1::Text9, &Form1::HScroll9_Change, 8},
-          {&Form1::HScroll10, &Form1::Text10, &Form1::HScroll10_Change, 9}}},
-        {&Form1::Label8,
-         "Label8",
-         "Tiempo Final",
-         2160,
-         {{&Form1::HScroll11, &Form1::Text11, &Form1::HScroll11_Change, 10}}},
+        {&Form1::Label3, "Label3", "Tiempo Inical", 360, 2},
+        {&Form1::Label4, "Label4", "Posición Horizontal Inicial", 720, 2},
+        {&Form1::Label5, "Label5", "Posición Vertical Inicial", 1080, 2},
+        {&Form1::Label6, "Label6", "Ángulo Inicial", 1440, 2},
+        {&Form1::Label7, "Label7", "Rapidez Inicial", 1800, 2},
+        {&Form1::Label8, "Label8", "Tiempo Final", 2160, 1},
     };
     // Keyboard focus: each scroll bar then its mirror, the buttons, the plot, the readouts.
     QList<QWidget*> focusOrder;
+    const Setting* setting = settings;
     for (const ParameterRow& row : parameterRows) {
-        QLabel* label = this->*row.label =
-                            MakeRowLabel(this, row.name, QString::fromUtf8(row.text), row.top);
-        for (std::size_t column = 0; column < row.settings.size(); ++column) {
-            const Setting& setting = row.settings[column];
+        QLabel* label = MakeRowLabel(this, row.name, QString::fromUtf8(row.text), row.top);
+        this->*row.label = label;
+        for (std::size_t column = 0; column < row.columns; ++column, ++setting) {
             const ParameterColumn& place = kParameterColumns[column];
-            const QString number = QString::number(setting.index + 1);
-            auto* bar = this->*setting.bar =
-                            MakeScrollBar(this, QStringLiteral("HScroll") + number, place.barLeft,
-                                          row.top, kSettingRanges[setting.index]);
-            auto* mirror =
-                this->*setting.mirror =
-                    MakeTextBox(this, QStringLiteral("Text") + number, QStringLiteral("0"),
-                                {place.boxLeft, row.top, place.boxWidth, kTextHeight});
-            connect(bar, &QScrollBar::valueChanged, this, setting.change);
+            const QString number = QString::number(setting->index + 1);
+            toolkit::HScrollBar* bar =
+                MakeScrollBar(this, QStringLiteral("HScroll") + number, place.barLeft, row.top,
+                              kSettingRanges[setting->index]);
+            QLineEdit* mirror =
+                MakeTextBox(this, QStringLiteral("Text") + number, QStringLiteral("0"),
+                            {place.boxLeft, row.top, place.boxWidth, kTextHeight});
+            this->*setting->bar = bar;
+            this->*setting->mirror = mirror;
+            connect(bar, &QScrollBar::valueChanged, this, setting->change);
             focusOrder << bar << mirror;
             // Names for screen readers: a bar and its mirror say their row and projectile; the
             // final time is common to both projectiles.
-            if (row.settings.size() > 1) {
+            if (row.columns > 1) {
                 NameForProjectile(*label, static_cast<int>(column) + 1, {bar, mirror});
             } else {
                 bar->setAccessibleName(label->text());
@@ -204,40 +188,32 @@ Form1::Form1()
         }
     }
 
-    // The readouts at the final time: each row a label and each projectile's box, Text<first>
-    // for projectile 1 and Text<first + 1> for projectile 2.
+    // The readouts at the final time: each row a label and each projectile's box, Text12 to
+    // Text19 in rows, projectile 1 first.
     struct ReadoutRow {
         QLabel* Form1::*label;
         const char* name;
         const char* text; // UTF-8
         int top;
-        QLineEdit* Form1::*boxes[2];
-        int first;
     };
     const ReadoutRow readoutRows[] = {
-        {&Form1::Label9,
-         "Label9",
-         "Posición Horizontal Final",
-         3120,
-         {&Form1::Text12, &Form1::Text13},
-         12},
-        {&Form1::Label10,
-         "Label10",
-         "Posición Vertical Final",
-         3600,
-         {&Form1::Text14, &Form1::Text15},
-         14},
-        {&Form1::Label11, "Label11", "Ángulo Final", 4080, {&Form1::Text16, &Form1::Text17}, 16},
-        {&Form1::Label12, "Label12", "Rapidez Final", 4560, {&Form1::Text18, &Form1::Text19}, 18},
+        {&Form1::Label9, "Label9", "Posición Horizontal Final", 3120},
+        {&Form1::Label10, "Label10", "Posición Vertical Final", 3600},
+        {&Form1::Label11, "Label11", "Ángulo Final", 4080},
+        {&Form1::Label12, "Label12", "Rapidez Final", 4560},
     };
+    QLineEdit* Form1::*const readoutBoxes[] = {&Form1::Text12, &Form1::Text13, &Form1::Text14,
+                                               &Form1::Text15, &Form1::Text16, &Form1::Text17,
+                                               &Form1::Text18, &Form1::Text19};
     QList<QWidget*> readouts;
     for (const ReadoutRow& row : readoutRows) {
-        QLabel* label = this->*row.label =
-                            MakeRowLabel(this, row.name, QString::fromUtf8(row.text), row.top);
+        QLabel* label = MakeRowLabel(this, row.name, QString::fromUtf8(row.text), row.top);
+        this->*row.label = label;
         for (int column = 0; column < 2; ++column) {
-            QLineEdit* box = this->*row.boxes[column] =
-                                 MakeReadout(this, QStringLiteral("Text%1").arg(row.first + column),
-                                             kReadoutLefts[column], row.top);
+            const int number = 12 + static_cast<int>(readouts.size());
+            QLineEdit* box = MakeReadout(this, QStringLiteral("Text%1").arg(number),
+                                         kReadoutLefts[column], row.top);
+            this->*readoutBoxes[number - 12] = box;
             NameForProjectile(*label, column + 1, {box});
             readouts << box;
         }

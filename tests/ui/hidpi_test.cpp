@@ -68,24 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Controls, ScaledLayoutTest,
                                     info.param.name;
                          });
 
-TEST(ScaledFormsTest, KeepTheirClientSizeAndFillTwiceThePixels) {
-    Form1 main;
-    Form2 title;
-    for (toolkit::Form* form : std::initializer_list<toolkit::Form*>{&main, &title}) {
-        ShowOnTheScaledScreen(*form);
-        if (HasFatalFailure()) {
-            return;
-        }
-    }
-    EXPECT_EQ(main.size(), QSize(725, 531));
-    EXPECT_EQ(title.size(), QSize(602, 519));
-    const QImage shown = main.grab().toImage();
-    EXPECT_EQ(shown.size(), QSize(1450, 1062));
-}
-
 // The 800 x 800 screen is 400 x 400 device-independent pixels at ratio 2: neither window fits,
 // and each starts at the screen's top-left corner, title bar and close box in reach.
-TEST(ScaledFormsTest, StartAtTheTopLeftOfAScreenTooSmallForThem) {
+TEST(ScaledFormsTest, KeepTheirClientSizeFillTwiceThePixelsAndStayInReach) {
     Form1 main;
     Form2 title;
     for (toolkit::Form* form : std::initializer_list<toolkit::Form*>{&main, &title}) {
@@ -96,6 +81,10 @@ TEST(ScaledFormsTest, StartAtTheTopLeftOfAScreenTooSmallForThem) {
         EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(0, 0))
             << form->objectName().toStdString();
     }
+    EXPECT_EQ(main.size(), QSize(725, 531));
+    EXPECT_EQ(title.size(), QSize(602, 519));
+    const QImage shown = main.grab().toImage();
+    EXPECT_EQ(shown.size(), QSize(1450, 1062));
 }
 
 // "Aceptar" on a main form with projectile 1 dropped at x = 100 from time 0 and projectile 2 thrown

@@ -24,6 +24,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -308,6 +309,29 @@ TEST_F(ZoomFormsTest, ReadoutsAndTheEmblemFollowTheZoom) {
     EXPECT_EQ(Child<QLabel>(&Title(), QStringLiteral("Image1"))->pixmap().size(), QSize(203, 178));
     Zoom::Instance().Reset();
     EXPECT_EQ(Child<QLabel>(&Title(), QStringLiteral("Image1"))->pixmap().size(), QSize(162, 142));
+}
+
+// Font sizes do not scale text widths exactly (hinting): every label still fits its box.
+TEST_F(ZoomFormsTest, LabelsFitTheirBoxesAtEveryZoom) {
+    ShowOn(Main(), "large");
+    ShowOn(Title(), "large");
+    const QString family = QFontInfo(Child<QLabel>(&Title(), "Label2")->font()).family();
+    if (family != QStringLiteral("Arial") && family != QStringLiteral("Liberation Sans")) {
+        GTEST_SKIP() << "no font with Arial metrics, got " << family.toStdString();
+    }
+    Zoom& zoom = Zoom::Instance();
+    for (int step = 0; step < 6; ++step, zoom.ZoomIn()) {
+        for (const QLabel* label : Main().findChildren<QLabel*>()) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                << label->objectName().toStdString() << " at " << zoom.Percent() << " %";
+        }
+        for (const char* name : {"Label1", "Label2", "Label3"}) {
+            const QLabel* label = Child<QLabel>(&Title(), QString::fromLatin1(name));
+            EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                << name << " at " << zoom.Percent() << " %";
+        }
+    }
+    EXPECT_EQ(zoom.Percent(), 300);
 }
 
 // A round trip of the zoom leaves every pixel of both forms as it was, plot included.

@@ -5,12 +5,14 @@
 
 #include "bench/benchmarks.h"
 #include "bench/median_table.h"
+#include "bench/zoom_bench.h"
 
 #include <QApplication>
 
 #include <string>
 
 int main(int argc, char* argv[]) {
+    quiravel::bench::UseZoomScreen();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -46,6 +48,7 @@ int main(int argc, char* argv[]) {
             add("floor", quiravel::bench::Floor, input);
         }
     }
+    quiravel::bench::RegisterZoomBenchmarks();
     quiravel::bench::MedianTable table;
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();

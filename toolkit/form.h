@@ -1,15 +1,33 @@
 #pragma once
 
+#include <QFont>
+#include <QList>
+#include <QPixmap>
+#include <QPointF>
+#include <QPointer>
+#include <QRect>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QAction;
+class QLabel;
 
 namespace quiravel::toolkit {
 
 // A top-level window laid out in twips: a caption, a client area of a given size, a sizable border
 // with a close box and no minimize or maximize button. Resizing it moves and stretches nothing.
 //
-// Show makes it visible, modeless; the first showing after it was made centres it on the screen,
-// later showings leave it where it was. Hide keeps every control's value. Closing it with its close
-// box raises Form_Unload.
+// Its first showing after it was made places it on its screen (PlaceInArea); later showings leave
+// it where it was. Show and QWidget::show do the same: the placing happens when the window is
+// shown, whichever call shows it. Hide keeps every control's value. Closing it with its close box
+// raises Form_Unload.
+//
+// The form follows the program's zoom (toolkit::Zoom): the controls placed with Place stand at
+// their twips times the zoom, the fonts are the zoom's multiple of their size at 100 %, and the
+// client area follows. A shown window keeps its centre where it can and stays inside its screen's
+// available area. Every form has the zoom's actions with their keys on its window.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -22,20 +40,79 @@ public:
     // program even while it waits to be destroyed; showing it again needs a newly made one.
     bool IsUnloaded() const { return unloaded; }
 
+    // Sets a control's rectangle in twips of the client area, now and at every zoom.
+    void Place(QWidget* control, const QRect& twips);
+    // Gives a control a font of its own, as it is at 100 %. Other controls take the form's.
+    void SetControlFont(QWidget* control, const QFont& font);
+    // Shows a picture in a label at its natural size times the zoom.
+    void SetPicture(QLabel* label, const QPixmap& picture);
+
+    // "Ampliar" (Ctrl++, Ctrl+=, keypad +), "Reducir" (Ctrl+-) and "Tamaño original" (Ctrl+0):
+    // the zoom's steps, active while this form's window is. "Ampliar" and "Reducir" are disabled
+    // where the zoom cannot go further. Another widget of the form may show them too (in its
+    // context menu, say): they are the same actions.
+    QList<QAction*> ZoomActions() const { return {zoomIn, zoomOut, zoomReset}; }
+
+    // Whether the window, frame included, fits the available area of its screen at a zoom.
+    bool FitsItsScreenAt(double zoom) const;
+
 protected:
     // The Unload event: the user closed the form with its close box. The form closes afterwards.
     virtual void Form_Unload() {}
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void ApplyZoom(double zoom);
+    void UpdateZoomActions();
+    QSize ClientSizeAt(double zoom) const;
+    QMargins FrameMargins() const;
+    // Gives the window a client area of `client` around its anchor, moved into its screen's
+    // available area.
+    void PlaceWindow(QSize client);
+
+    struct Placed {
+        QPointer<QWidget> control;
+        QRect twips;
+    };
+    struct OwnFont {
+        QPointer<QWidget> control;
+        QFont font; // at 100 %
+    };
+    struct Picture {
+        QPointer<QLabel> label;
+        QPixmap picture; // at its natural size
+    };
+
+    const QSize clientTwips;
+    const QFont formFont; // at 100 %
+    std::vector<Placed> placed;
+    std::vector<OwnFont> fonts;
+    std::vector<Picture> pictures;
+    QAction* zoomIn;
+    QAction* zoomOut;
+    QAction* zoomReset;
     bool shownBefore = false;
     bool unloaded = false;
+    // Where the window's centre belongs, in screen coordinates: the middle of the available area
+    // at the first showing, or where the user moved the window to.
+    std::optional<QPointF> anchor;
+    QRect placedGeometry; // the client geometry last set by PlaceWindow
 };
+
+// Where a window with a frame of `frame` goes in a screen's available `area`, as a frame
+// rectangle: in each direction centred on `centre` (rounded down) and moved into the area; a
+// window larger than the area in a direction starts at the area's start there, so that its title
+// bar and close box stay in reach.
+QRect PlaceInArea(QSize frame, QPointF centre, const QRect& area);
 
 // The font of every form and its controls, unless a control sets its own. Arial metrics (Liberation
 // Sans on Linux) at 7.5 points, so that the longest row label fits its box on one line.
 QFont FormFont();
+
+// A font at the zoom's multiple of its point size.
+QFont ZoomedFont(QFont font, double zoom);
 
 // The font for numbers the program writes: the same glyphs in the same places, but Qt skips text
 // shaping (HarfBuzz) for scripts that do not need it, such as Latin digits. Scripts that need

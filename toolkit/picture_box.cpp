@@ -3,8 +3,13 @@
 #include "toolkit/form.h"
 #include "toolkit/picture_box_accessible.h"
 #include "toolkit/twips.h"
+#include "toolkit/zoom.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
@@ -22,21 +27,36 @@ QColor ToColor(Rgb c) {
     return QColor(c.red, c.green, c.blue);
 }
 
-// Centre of the device-independent pixel that a twips coordinate falls in.
+// Centre of the pixel at 100 % that a twips coordinate falls in.
 double PixelCentre(float twips) {
     return TwipsToPixelIndex(twips) + 0.5;
 }
 
-// The device pixels [begin, end) that cover device-independent pixel `index`. (At ratio 1 the
-// points take a faster path of their own.)
+// The device pixels [begin, end) that cover pixel `index` of the drawing, one pixel being `scale`
+// device pixels. Far-off pixels are held just outside the image, where they are clipped.
 struct Span {
     int begin;
     int end;
 };
 
-Span DeviceSpan(int index, qreal ratio) {
-    return {static_cast<int>(std::floor(index * ratio)),
-            static_cast<int>(std::floor((index + 1) * ratio))};
+constexpr double kFarPixel = 1 << 24;
+
+Span DeviceSpan(int index, double scale) {
+    const auto edge = [scale](int i) {
+        return static_cast<int>(std::clamp(std::floor(i * scale), -1.0, kFarPixel));
+    };
+    return {edge(index), edge(index + 1)};
+}
+
+// The pixels from `first` to `last` in either order, both included.
+Span DeviceSpan(int first, int last, double scale) {
+    return {DeviceSpan(std::min(first, last), scale).begin,
+            DeviceSpan(std::max(first, last), scale).end};
+}
+
+// The border is one pixel of the drawing, to the nearest device-independent pixel.
+int BorderWidth(double zoom) {
+    return static_cast<int>(std::lround(zoom));
 }
 
 } // namespace
@@ -44,7 +64,7 @@ Span DeviceSpan(int index, qreal ratio) {
 PictureBox::PictureBox(QWidget* parent)
     : QFrame(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
+    setLineWidth(BorderWidth(Zoom::Instance().Factor()));
     setBackgroundRole(QPalette::Base);
     setForegroundRole(QPalette::Text);
     // The border and the image cover the whole widget: nothing beneath needs painting first.
@@ -52,6 +72,7 @@ PictureBox::PictureBox(QWidget* parent)
     setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::StrongFocus);
     InstallPictureBoxAccessible();
+    connect(&Zoom::Instance(), &Zoom::Changed, this, &PictureBox::ZoomChanged);
 }
 
 // One repaint for everything drawn until the widget is painted: asked for by the first call that
@@ -144,19 +165,26 @@ void PictureBox::changeEvent(QEvent* event) {
     }
 }
 
-// Brings the image up to date: made anew (and every call rendered again) when the drawing area or
-// the pixel ratio has changed, since Qt raises no event for a change of pixel ratio; otherwise
-// only the calls made since the last rendering are added.
+void PictureBox::ZoomChanged(double zoom) {
+    setLineWidth(BorderWidth(zoom));
+    update(); // the image is rendered again at the new zoom when it is painted
+}
+
+// Brings the image up to date: made anew (and every call rendered again) when the drawing area,
+// the zoom or the pixel ratio has changed, since Qt raises no event for a change of pixel ratio;
+// otherwise only the calls made since the last rendering are added.
 void PictureBox::EnsureDrawing() {
     const qreal ratio = devicePixelRatioF();
+    const double zoom = Zoom::Instance().Factor();
     const QSize logical = contentsRect().size();
-    if (image.isNull() || image.devicePixelRatio() != ratio ||
+    if (image.isNull() || image.devicePixelRatio() != ratio || imageZoom != zoom ||
         image.deviceIndependentSize().toSize() != logical) {
         const QSize device(static_cast<int>(std::ceil(logical.width() * ratio)),
                            static_cast<int>(std::ceil(logical.height() * ratio)));
         image = QImage(device.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         image.fill(palette().color(backgroundRole()));
+        imageZoom = zoom;
         rendered = 0;
     }
     RenderPending();
@@ -166,71 +194,124 @@ void PictureBox::RenderPending() {
     if (rendered == calls.size()) {
         return;
     }
-    // Points are written straight into the pixels; lines and text go through one painter. The
-    // loop keeps everything it reads in locals: its stores into the pixels could alias members.
+    // Points and lines along a row or a column are written straight into the pixels; slanted
+    // lines and text go through one painter. The loop keeps everything it reads in locals: its
+    // stores into the pixels could alias members.
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const int width = image.width();
     const int height = image.height();
-    const qreal ratio = image.devicePixelRatio();
+    const double zoom = imageZoom;
+    const double scale = zoom * image.devicePixelRatio();
     const auto widthTwips = static_cast<float>(width * kTwipsPerPixel);
     const auto heightTwips = static_cast<float>(height * kTwipsPerPixel);
-    std::optional<QPainter> painter; // with the widget's font, unshaped
-    int ascent = 0;                  // of that font
-    const Call* const end = calls.data() + calls.size();
-    for (const Call* call = calls.data() + rendered; call != end; ++call) {
-        if (call->kind != Kind::Point) {
-            if (!painter) {
-                painter.emplace(&image);
-                painter->setFont(UnshapedFont(font()));
-                ascent = painter->fontMetrics().ascent();
-            }
-            if (call->kind == Kind::Line) {
-                RenderLine(*painter, *call);
-            } else {
-                RenderText(*painter, *call, ascent);
-            }
-            continue;
-        }
-        const QRgb rgb = qRgb(call->colour.red, call->colour.green, call->colour.blue);
-        if (ratio == 1.0) {
-            // One device pixel. Inside the image exactly when 0 <= twips < 15 * size, and there
-            // the pixel is the truncated quotient; the test also drops NaN.
-            if (call->x1 >= 0 && call->x1 < widthTwips && call->y1 >= 0 && call->y1 < heightTwips) {
-                const auto x = static_cast<unsigned>(call->x1) / 15u;
-                const auto y = static_cast<unsigned>(call->y1) / 15u;
-                reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
-            }
-            continue;
-        }
-        const Span xs = DeviceSpan(TwipsToPixelIndex(call->x1), ratio);
-        const Span ys = DeviceSpan(TwipsToPixelIndex(call->y1), ratio);
+    const auto fill = [bits, stride, width, height](Span xs, Span ys, QRgb rgb) {
         const int left = std::max(xs.begin, 0);
         const int right = std::min(xs.end, width);
         const int top = std::max(ys.begin, 0);
         const int bottom = std::min(ys.end, height);
-        if (left >= right || top >= bottom) {
-            continue; // clipped
-        }
-        for (int y = top; y < bottom; ++y) {
+        for (int y = top; y < bottom; ++y) { // nothing when clipped
             QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
-            std::fill(line + left, line + right, rgb);
+            std::fill(line + std::min(left, right), line + right, rgb);
+        }
+    };
+    std::optional<QPainter> painter; // with the widget's font, unshaped
+    int ascent = 0;                  // of that font
+    const auto paint = [this, &painter, &ascent]() -> QPainter& {
+        if (!painter) {
+            painter.emplace(&image);
+            painter->setFont(UnshapedFont(font()));
+            ascent = painter->fontMetrics().ascent();
+        }
+        return *painter;
+    };
+    const Call* const end = calls.data() + calls.size();
+    for (const Call* call = calls.data() + rendered; call != end; ++call) {
+        const QRgb rgb = qRgb(call->colour.red, call->colour.green, call->colour.blue);
+        if (call->kind == Kind::Point) {
+            if (scale == 1.0) {
+                // One device pixel. Inside the image exactly when 0 <= twips < 15 * size, and
+                // there the pixel is the truncated quotient; the test also drops NaN.
+                if (call->x1 >= 0 && call->x1 < widthTwips && call->y1 >= 0 &&
+                    call->y1 < heightTwips) {
+                    const auto x = static_cast<unsigned>(call->x1) / 15u;
+                    const auto y = static_cast<unsigned>(call->y1) / 15u;
+                    reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
+                }
+                continue;
+            }
+            fill(DeviceSpan(TwipsToPixelIndex(call->x1), scale),
+                 DeviceSpan(TwipsToPixelIndex(call->y1), scale), rgb);
+        } else if (call->kind == Kind::Line) {
+            const int x1 = TwipsToPixelIndex(call->x1);
+            const int y1 = TwipsToPixelIndex(call->y1);
+            const int x2 = TwipsToPixelIndex(call->x2);
+            const int y2 = TwipsToPixelIndex(call->y2);
+            if (x1 == x2 || y1 == y2) {
+                fill(DeviceSpan(x1, x2, scale), DeviceSpan(y1, y2, scale), rgb);
+            } else {
+                RenderSlantedLine(paint(), *call, zoom);
+            }
+        } else {
+            QPainter& onImage = paint(); // sets the ascent the first time
+            RenderText(onImage, *call, scale, ascent);
         }
     }
     rendered = calls.size();
 }
 
-void PictureBox::RenderLine(QPainter& painter, const Call& call) {
+void PictureBox::RenderSlantedLine(QPainter& painter, const Call& call, double zoom) {
+    painter.setWorldTransform(QTransform::fromScale(zoom, zoom));
     painter.setPen(QPen(ToColor(call.colour), 1.0, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(QPointF(PixelCentre(call.x1), PixelCentre(call.y1)),
                      QPointF(PixelCentre(call.x2), PixelCentre(call.y2)));
 }
 
-void PictureBox::RenderText(QPainter& painter, const Call& call, int ascent) {
+void PictureBox::RenderText(QPainter& painter, const Call& call, double scale, int ascent) {
+    painter.setWorldTransform(QTransform());
     painter.setPen(palette().color(foregroundRole()));
     // Drawn from its baseline, one ascent below the top-left corner: no layout is needed.
-    const QPointF baseline(TwipsToPixelIndex(call.x1), TwipsToPixelIndex(call.y1) + ascent);
+    const qreal ratio = image.devicePixelRatio();
+    const QPointF baseline(DeviceSpan(TwipsToPixelIndex(call.x1), scale).begin / ratio,
+                           DeviceSpan(TwipsToPixelIndex(call.y1), scale).begin / ratio + ascent);
     painter.drawText(baseline, texts[static_cast<std::size_t>(call.text)]);
+}
+
+// A right click opens the menu where it is made; the keyboard opens it at the drawing's corner.
+void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
+    ShowContextMenu(event->reason() == QContextMenuEvent::Mouse
+                        ? event->globalPos()
+                        : mapToGlobal(contentsRect().topLeft()));
+    event->accept();
+}
+
+// Qt turns neither the Menu key nor Shift+F10 into a context menu event on every platform.
+// Where it does turn the Menu key into one, the menu is open by the time the key arrives.
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    const bool menuKey = (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (!menuKey) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    if (!menu || !menu->isVisible()) {
+        ShowContextMenu(mapToGlobal(contentsRect().topLeft()));
+    }
+    event->accept();
+}
+
+void PictureBox::ShowContextMenu(const QPoint& globalPosition) {
+    if (actions().isEmpty()) {
+        return;
+    }
+    if (!menu) {
+        menu = new QMenu(this);
+    }
+    // A menu is a window of its own, which takes no font from the form: its usual one, zoomed.
+    menu->setFont(ZoomedFont(QApplication::font(menu), Zoom::Instance().Factor()));
+    menu->clear(); // removes the actions from the menu only: they belong to others
+    menu->addActions(actions());
+    menu->popup(globalPosition);
 }
 
 } // namespace quiravel::toolkit

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+class QMenu;
 class QPainter;
 
 namespace quiravel::toolkit {
@@ -23,8 +24,11 @@ namespace quiravel::toolkit {
 // is read, so a press of thousands of points is rendered in one pass; when the ratio changes, the
 // image is rendered again from all the calls.
 //
-// Each coordinate falls in the device-independent pixel that contains it (twips / 15, rounded
-// down); lines are one such pixel wide and include both end pixels, a point fills one pixel.
+// Each coordinate falls in the pixel that contains it (twips / 15, rounded down), a pixel being the
+// program's zoom (toolkit::Zoom) times the device pixel ratio in device pixels; lines are one such
+// pixel wide and include both end pixels, a point fills one pixel, text is drawn in the widget's
+// font with its top-left corner at the corner of its pixel. The border is as wide as a pixel, to
+// the nearest device-independent pixel. When the zoom changes, every call is rendered again.
 //
 // Focused, it draws its border in the palette's highlight colour, under the condition on which
 // Qt's styles show a focus rectangle: once the keyboard has moved the focus in its window. The
@@ -32,6 +36,9 @@ namespace quiravel::toolkit {
 //
 // Screen readers see it as a chart (see toolkit/picture_box_accessible.h) with its accessible
 // name and a description of what it shows, set with SetDescription.
+//
+// Its context menu (a right click, the Menu key or Shift+F10) holds the widget's actions
+// (QWidget::addAction), in the order they were added.
 class PictureBox : public QFrame, public DrawingSurface {
     Q_OBJECT
 public:
@@ -43,16 +50,21 @@ public:
     void Point(float x, float y, Rgb colour) override;
     void PrintText(const std::string& text) override;
 
-    // The drawing as it is shown, at the widget's current device pixel ratio.
+    // The drawing as it is shown, at the widget's current device pixel ratio and zoom.
     const QImage& Drawing();
 
     // Tells screen readers what the drawing shows now, with an accessible DescriptionChanged
     // event when the text differs from the one they have.
     void SetDescription(const QString& description);
 
+    // The context menu, while it is shown or after; null before it is first shown.
+    QMenu* ContextMenu() const { return menu; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     enum class Kind : std::uint8_t { Line, Point, Text };
@@ -68,9 +80,13 @@ private:
     void RequestPaint();
     void EnsureDrawing();
     void RenderPending();
-    void RenderLine(QPainter& painter, const Call& call);
-    // The painter has the widget's font; ascent is that font's.
-    void RenderText(QPainter& painter, const Call& call, int ascent);
+    void ZoomChanged(double zoom);
+    // The painter is on the image, in its device-independent pixels.
+    void RenderSlantedLine(QPainter& painter, const Call& call, double zoom);
+    // The painter has the widget's font and ascent is that font's; `scale` is the device pixels
+    // of one pixel of the drawing.
+    void RenderText(QPainter& painter, const Call& call, double scale, int ascent);
+    void ShowContextMenu(const QPoint& globalPosition);
 
     std::vector<Call> calls;
     std::vector<QString> texts;
@@ -78,6 +94,8 @@ private:
     float currentX = 0;
     float currentY = 0;
     QImage image;
+    double imageZoom = 1; // the zoom the image is rendered at
+    QMenu* menu = nullptr;
 };
 
 } // namespace quiravel::toolkit

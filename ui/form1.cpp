@@ -6,7 +6,6 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/text_box_style.h"
-#include "toolkit/twips.h"
 #include "ui/form2.h"
 #include "ui/forms.h"
 #include "ui/plot_description.h"
@@ -16,11 +15,10 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <cstddef>
 #include <initializer_list>
 
 namespace quiravel::ui {
-
-using toolkit::TwipsRect;
 
 namespace {
 
@@ -29,35 +27,36 @@ constexpr int kRowLabelWidth = 1815;
 constexpr int kControlHeight = 255;
 constexpr int kTextHeight = 285;
 
-QLabel* MakeLabel(QWidget* form, const char* name, const QString& text, QRect twips,
+QLabel* MakeLabel(toolkit::Form* form, const char* name, const QString& text, const QRect& twips,
                   Qt::Alignment alignment) {
     auto* label = new QLabel(text, form);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twips);
+    form->Place(label, twips);
     label->setAlignment(alignment | Qt::AlignVCenter); // room for accents on capitals
     label->setWordWrap(true);
     return label;
 }
 
-QLabel* MakeRowLabel(QWidget* form, const char* name, const QString& text, int top) {
-    return MakeLabel(form, name, text,
-                     TwipsRect(kRowLabelLeft, top, kRowLabelWidth, kControlHeight), Qt::AlignLeft);
+QLabel* MakeRowLabel(toolkit::Form* form, const char* name, const QString& text, int top) {
+    return MakeLabel(form, name, text, {kRowLabelLeft, top, kRowLabelWidth, kControlHeight},
+                     Qt::AlignLeft);
 }
 
-toolkit::HScrollBar* MakeScrollBar(QWidget* form, const char* name, int left, int top,
+toolkit::HScrollBar* MakeScrollBar(toolkit::Form* form, const QString& name, int left, int top,
                                    const SettingRange& range) {
     auto* bar =
         new toolkit::HScrollBar(range.Min, range.Max, range.SmallChange, range.LargeChange, form);
-    bar->setObjectName(QString::fromLatin1(name));
-    bar->setGeometry(TwipsRect(left, top, 1455, kControlHeight));
+    bar->setObjectName(name);
+    form->Place(bar, {left, top, 1455, kControlHeight});
     return bar;
 }
 
-QLineEdit* MakeTextBox(QWidget* form, const char* name, const QString& text, QRect twips) {
+QLineEdit* MakeTextBox(toolkit::Form* form, const QString& name, const QString& text,
+                       const QRect& twips) {
     auto* box = new QLineEdit(text, form);
-    box->setObjectName(QString::fromLatin1(name));
+    box->setObjectName(name);
     box->setStyle(toolkit::SharedTextBoxStyle());
-    box->setGeometry(twips);
+    form->Place(box, twips);
     // Numbers in the locale of the readouts' format, which is the default when the form is made.
     box->setLocale(QLocale());
     // Aligned by the form's direction. A line edit otherwise aligns by its text's own direction,
@@ -67,28 +66,17 @@ QLineEdit* MakeTextBox(QWidget* form, const char* name, const QString& text, QRe
     return box;
 }
 
-QPushButton* MakeButton(QWidget* form, const char* name, const QString& caption, int top) {
+QPushButton* MakeButton(toolkit::Form* form, const char* name, const QString& caption, int top) {
     auto* button = new QPushButton(caption, form);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(TwipsRect(9000, top, 1575, 375));
+    form->Place(button, {9000, top, 1575, 375});
     button->setAutoDefault(true); // Enter presses the focused button
     return button;
 }
 
-// The two projectile columns of the parameter panel: scroll bar and mirror box of one row.
-QLineEdit* MakeMirror1(QWidget* form, const char* name, int top) {
-    return MakeTextBox(form, name, toolkit::IntegerText(0, QLocale()),
-                       TwipsRect(3960, top, 1215, kTextHeight));
-}
-
-QLineEdit* MakeMirror2(QWidget* form, const char* name, int top) {
-    return MakeTextBox(form, name, toolkit::IntegerText(0, QLocale()),
-                       TwipsRect(7080, top, 1455, kTextHeight));
-}
-
-QLineEdit* MakeReadout(QWidget* form, const char* name, int left, int top) {
-    QLineEdit* box = MakeTextBox(form, name, QString(), TwipsRect(left, top, 1095, kTextHeight));
-    box->setFont(toolkit::UnshapedFont(box->font())); // a new text with every press
+QLineEdit* MakeReadout(toolkit::Form* form, const QString& name, int left, int top) {
+    QLineEdit* box = MakeTextBox(form, name, QString(), {left, top, 1095, kTextHeight});
+    form->SetControlFont(box, toolkit::UnshapedFont(toolkit::FormFont())); // a new text each press
     return box;
 }
 
@@ -105,6 +93,15 @@ void Mirror(const QScrollBar& bar, QLineEdit& box) {
     box.setText(toolkit::IntegerText(bar.value(), box.locale()));
 }
 
+// The two projectile columns of the parameter panel and of the readouts, in twips.
+struct ParameterColumn {
+    int barLeft;
+    int boxLeft;
+    int boxWidth;
+};
+constexpr ParameterColumn kParameterColumns[] = {{2280, 3960, 1215}, {5400, 7080, 1455}};
+constexpr int kReadoutLefts[] = {2160, 3600};
+
 } // namespace
 
 Form1::Form1()
@@ -113,115 +110,139 @@ Form1::Form1()
     setWindowIcon(WindowIcon());
     setAttribute(Qt::WA_DeleteOnClose); // a closed main form is gone; the next one starts afresh
 
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("1"), TwipsRect(3360, 0, 975, kControlHeight),
-                       Qt::AlignHCenter);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("2"), TwipsRect(6480, 0, 975, kControlHeight),
-                       Qt::AlignHCenter);
+    // The column headers above the parameter panel and above the readouts: each column's
+    // projectile number, centred.
+    struct Header {
+        QLabel* Form1::*label;
+        const char* name;
+        const char* text;
+        QRect twips;
+    };
+    const Header headers[] = {
+        {&Form1::Label1, "Label1", "1", {3360, 0, 975, kControlHeight}},
+        {&Form1::Label2, "Label2", "2", {6480, 0, 975, kControlHeight}},
+        {&Form1::Label13, "Label13", "1", {2520, 2760, 495, kControlHeight}},
+        {&Form1::Label14, "Label14", "2", {3840, 2760, 495, kControlHeight}},
+    };
+    for (const Header& h : headers) {
+        this->*h.label =
+            MakeLabel(this, h.name, QString::fromLatin1(h.text), h.twips, Qt::AlignHCenter);
+    }
 
-    Label3 = MakeRowLabel(this, "Label3", QStringLiteral("Tiempo Inical"), 360);
-    HScroll1 = MakeScrollBar(this, "HScroll1", 2280, 360, kSettingRanges[0]);
-    Text1 = MakeMirror1(this, "Text1", 360);
-    HScroll2 = MakeScrollBar(this, "HScroll2", 5400, 360, kSettingRanges[1]);
-    Text2 = MakeMirror2(this, "Text2", 360);
+    // The parameter panel: each row a label and, for each projectile, a scroll bar mirrored in a
+    // text box, all at the row's top; the final time's row has projectile 1's column only.
+    // Setting n of kSettingRanges is HScroll<n + 1>, mirrored in Text<n + 1>.
+    struct Setting {
+        toolkit::HScrollBar* Form1::*bar;
+        QLineEdit* Form1::*mirror;
+        void (Form1::*change)();
+        std::size_t index;
+    };
+    const Setting settings[] = {
+        {&Form1::HScroll1, &Form1::Text1, &Form1::HScroll1_Change, 0},
+        {&Form1::HScroll2, &Form1::Text2, &Form1::HScroll2_Change, 1},
+        {&Form1::HScroll3, &Form1::Text3, &Form1::HScroll3_Change, 2},
+        {&Form1::HScroll4, &Form1::Text4, &Form1::HScroll4_Change, 3},
+        {&Form1::HScroll5, &Form1::Text5, &Form1::HScroll5_Change, 4},
+        {&Form1::HScroll6, &Form1::Text6, &Form1::HScroll6_Change, 5},
+        {&Form1::HScroll7, &Form1::Text7, &Form1::HScroll7_Change, 6},
+        {&Form1::HScroll8, &Form1::Text8, &Form1::HScroll8_Change, 7},
+        {&Form1::HScroll9, &Form1::Text9, &Form1::HScroll9_Change, 8},
+        {&Form1::HScroll10, &Form1::Text10, &Form1::HScroll10_Change, 9},
+        {&Form1::HScroll11, &Form1::Text11, &Form1::HScroll11_Change, 10},
+    };
+    struct ParameterRow {
+        QLabel* Form1::*label;
+        const char* name;
+        const char* text; // UTF-8
+        int top;
+        std::size_t columns; // the row's settings, the next ones in `settings`
+    };
+    const ParameterRow parameterRows[] = {
+        {&Form1::Label3, "Label3", "Tiempo Inical", 360, 2},
+        {&Form1::Label4, "Label4", "Posición Horizontal Inicial", 720, 2},
+        {&Form1::Label5, "Label5", "Posición Vertical Inicial", 1080, 2},
+        {&Form1::Label6, "Label6", "Ángulo Inicial", 1440, 2},
+        {&Form1::Label7, "Label7", "Rapidez Inicial", 1800, 2},
+        {&Form1::Label8, "Label8", "Tiempo Final", 2160, 1},
+    };
+    // Keyboard focus: each scroll bar then its mirror, the buttons, the plot, the readouts.
+    QList<QWidget*> focusOrder;
+    const Setting* setting = settings;
+    for (const ParameterRow& row : parameterRows) {
+        QLabel* label = MakeRowLabel(this, row.name, QString::fromUtf8(row.text), row.top);
+        this->*row.label = label;
+        for (std::size_t column = 0; column < row.columns; ++column, ++setting) {
+            const ParameterColumn& place = kParameterColumns[column];
+            const QString number = QString::number(setting->index + 1);
+            toolkit::HScrollBar* bar =
+                MakeScrollBar(this, QStringLiteral("HScroll") + number, place.barLeft, row.top,
+                              kSettingRanges[setting->index]);
+            QLineEdit* mirror = MakeTextBox(this, QStringLiteral("Text") + number,
+                                            toolkit::IntegerText(0, QLocale()),
+                                            {place.boxLeft, row.top, place.boxWidth, kTextHeight});
+            this->*setting->bar = bar;
+            this->*setting->mirror = mirror;
+            connect(bar, &QScrollBar::valueChanged, this, setting->change);
+            focusOrder << bar << mirror;
+            // Names for screen readers: a bar and its mirror say their row and projectile; the
+            // final time is common to both projectiles.
+            if (row.columns > 1) {
+                NameForProjectile(*label, static_cast<int>(column) + 1, {bar, mirror});
+            } else {
+                bar->setAccessibleName(label->text());
+                mirror->setAccessibleName(label->text());
+            }
+        }
+    }
 
-    Label4 = MakeRowLabel(this, "Label4", QStringLiteral("Posición Horizontal Inicial"), 720);
-    HScroll3 = MakeScrollBar(this, "HScroll3", 2280, 720, kSettingRanges[2]);
-    Text3 = MakeMirror1(this, "Text3", 720);
-    HScroll4 = MakeScrollBar(this, "HScroll4", 5400, 720, kSettingRanges[3]);
-    Text4 = MakeMirror2(this, "Text4", 720);
-
-    Label5 = MakeRowLabel(this, "Label5", QStringLiteral("Posición Vertical Inicial"), 1080);
-    HScroll5 = MakeScrollBar(this, "HScroll5", 2280, 1080, kSettingRanges[4]);
-    Text5 = MakeMirror1(this, "Text5", 1080);
-    HScroll6 = MakeScrollBar(this, "HScroll6", 5400, 1080, kSettingRanges[5]);
-    Text6 = MakeMirror2(this, "Text6", 1080);
-
-    Label6 = MakeRowLabel(this, "Label6", QStringLiteral("Ángulo Inicial"), 1440);
-    HScroll7 = MakeScrollBar(this, "HScroll7", 2280, 1440, kSettingRanges[6]);
-    Text7 = MakeMirror1(this, "Text7", 1440);
-    HScroll8 = MakeScrollBar(this, "HScroll8", 5400, 1440, kSettingRanges[7]);
-    Text8 = MakeMirror2(this, "Text8", 1440);
-
-    Label7 = MakeRowLabel(this, "Label7", QStringLiteral("Rapidez Inicial"), 1800);
-    HScroll9 = MakeScrollBar(this, "HScroll9", 2280, 1800, kSettingRanges[8]);
-    Text9 = MakeMirror1(this, "Text9", 1800);
-    HScroll10 = MakeScrollBar(this, "HScroll10", 5400, 1800, kSettingRanges[9]);
-    Text10 = MakeMirror2(this, "Text10", 1800);
-
-    Label8 = MakeRowLabel(this, "Label8", QStringLiteral("Tiempo Final"), 2160);
-    HScroll11 = MakeScrollBar(this, "HScroll11", 2280, 2160, kSettingRanges[10]);
-    Text11 = MakeMirror1(this, "Text11", 2160);
-
-    Label13 = MakeLabel(this, "Label13", QStringLiteral("1"), TwipsRect(2520, 2760, 495, 255),
-                        Qt::AlignHCenter);
-    Label14 = MakeLabel(this, "Label14", QStringLiteral("2"), TwipsRect(3840, 2760, 495, 255),
-                        Qt::AlignHCenter);
-    Label9 = MakeRowLabel(this, "Label9", QStringLiteral("Posición Horizontal Final"), 3120);
-    Text12 = MakeReadout(this, "Text12", 2160, 3120);
-    Text13 = MakeReadout(this, "Text13", 3600, 3120);
-    Label10 = MakeRowLabel(this, "Label10", QStringLiteral("Posición Vertical Final"), 3600);
-    Text14 = MakeReadout(this, "Text14", 2160, 3600);
-    Text15 = MakeReadout(this, "Text15", 3600, 3600);
-    Label11 = MakeRowLabel(this, "Label11", QStringLiteral("Ángulo Final"), 4080);
-    Text16 = MakeReadout(this, "Text16", 2160, 4080);
-    Text17 = MakeReadout(this, "Text17", 3600, 4080);
-    Label12 = MakeRowLabel(this, "Label12", QStringLiteral("Rapidez Final"), 4560);
-    Text18 = MakeReadout(this, "Text18", 2160, 4560);
-    Text19 = MakeReadout(this, "Text19", 3600, 4560);
+    // The readouts at the final time: each row a label and each projectile's box, Text12 to
+    // Text19 in rows, projectile 1 first.
+    struct ReadoutRow {
+        QLabel* Form1::*label;
+        const char* name;
+        const char* text; // UTF-8
+        int top;
+    };
+    const ReadoutRow readoutRows[] = {
+        {&Form1::Label9, "Label9", "Posición Horizontal Final", 3120},
+        {&Form1::Label10, "Label10", "Posición Vertical Final", 3600},
+        {&Form1::Label11, "Label11", "Ángulo Final", 4080},
+        {&Form1::Label12, "Label12", "Rapidez Final", 4560},
+    };
+    QLineEdit* Form1::*const readoutBoxes[] = {&Form1::Text12, &Form1::Text13, &Form1::Text14,
+                                               &Form1::Text15, &Form1::Text16, &Form1::Text17,
+                                               &Form1::Text18, &Form1::Text19};
+    QList<QWidget*> readouts;
+    for (const ReadoutRow& row : readoutRows) {
+        QLabel* label = MakeRowLabel(this, row.name, QString::fromUtf8(row.text), row.top);
+        this->*row.label = label;
+        for (int column = 0; column < 2; ++column) {
+            const int number = 12 + static_cast<int>(readouts.size());
+            QLineEdit* box = MakeReadout(this, QStringLiteral("Text%1").arg(number),
+                                         kReadoutLefts[column], row.top);
+            this->*readoutBoxes[number - 12] = box;
+            NameForProjectile(*label, column + 1, {box});
+            readouts << box;
+        }
+    }
 
     Picture1 = new toolkit::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(TwipsRect(4800, 2880, 6000, 5000));
+    Place(Picture1, {4800, 2880, 6000, 5000});
+    Picture1->addActions(ZoomActions()); // its context menu
 
     Command1 = MakeButton(this, "Command1", QStringLiteral("Aceptar"), 480);
     Command4 = MakeButton(this, "Command4", QStringLiteral("Regresar"), 1440);
 
-    connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::HScroll1_Change);
-    connect(HScroll2, &QScrollBar::valueChanged, this, &Form1::HScroll2_Change);
-    connect(HScroll3, &QScrollBar::valueChanged, this, &Form1::HScroll3_Change);
-    connect(HScroll4, &QScrollBar::valueChanged, this, &Form1::HScroll4_Change);
-    connect(HScroll5, &QScrollBar::valueChanged, this, &Form1::HScroll5_Change);
-    connect(HScroll6, &QScrollBar::valueChanged, this, &Form1::HScroll6_Change);
-    connect(HScroll7, &QScrollBar::valueChanged, this, &Form1::HScroll7_Change);
-    connect(HScroll8, &QScrollBar::valueChanged, this, &Form1::HScroll8_Change);
-    connect(HScroll9, &QScrollBar::valueChanged, this, &Form1::HScroll9_Change);
-    connect(HScroll10, &QScrollBar::valueChanged, this, &Form1::HScroll10_Change);
-    connect(HScroll11, &QScrollBar::valueChanged, this, &Form1::HScroll11_Change);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
 
-    // Keyboard focus: each scroll bar then its mirror, the buttons, the plot, the readouts.
-    const QList<QWidget*> focusOrder = {
-        HScroll1,  Text1,    HScroll2,  Text2,    HScroll3, Text3,    HScroll4, Text4,    HScroll5,
-        Text5,     HScroll6, Text6,     HScroll7, Text7,    HScroll8, Text8,    HScroll9, Text9,
-        HScroll10, Text10,   HScroll11, Text11,   Command1, Command4, Picture1, Text12,   Text13,
-        Text14,    Text15,   Text16,    Text17,   Text18,   Text19};
+    focusOrder << Command1 << Command4 << Picture1 << readouts;
     for (qsizetype i = 1; i < focusOrder.size(); ++i) {
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
     }
 
-    // Names for screen readers: each bar and its mirror say their row and projectile, as do the
-    // readouts; the final time is common to both projectiles.
-    NameForProjectile(*Label3, 1, {HScroll1, Text1});
-    NameForProjectile(*Label3, 2, {HScroll2, Text2});
-    NameForProjectile(*Label4, 1, {HScroll3, Text3});
-    NameForProjectile(*Label4, 2, {HScroll4, Text4});
-    NameForProjectile(*Label5, 1, {HScroll5, Text5});
-    NameForProjectile(*Label5, 2, {HScroll6, Text6});
-    NameForProjectile(*Label6, 1, {HScroll7, Text7});
-    NameForProjectile(*Label6, 2, {HScroll8, Text8});
-    NameForProjectile(*Label7, 1, {HScroll9, Text9});
-    NameForProjectile(*Label7, 2, {HScroll10, Text10});
-    HScroll11->setAccessibleName(Label8->text());
-    Text11->setAccessibleName(Label8->text());
-    NameForProjectile(*Label9, 1, {Text12});
-    NameForProjectile(*Label9, 2, {Text13});
-    NameForProjectile(*Label10, 1, {Text14});
-    NameForProjectile(*Label10, 2, {Text15});
-    NameForProjectile(*Label11, 1, {Text16});
-    NameForProjectile(*Label11, 2, {Text17});
-    NameForProjectile(*Label12, 1, {Text18});
-    NameForProjectile(*Label12, 2, {Text19});
     Picture1->setAccessibleName(QStringLiteral("Gráfica"));
     Command1->setAccessibleName(QStringLiteral("Aceptar"));
     Command4->setAccessibleName(QStringLiteral("Regresar"));

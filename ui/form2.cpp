@@ -1,6 +1,5 @@
 #include "ui/form2.h"
 
-#include "toolkit/twips.h"
 #include "ui/form1.h"
 #include "ui/forms.h"
 
@@ -9,8 +8,6 @@
 #include <QPushButton>
 
 namespace quiravel::ui {
-
-using toolkit::TwipsRect;
 
 namespace {
 
@@ -23,22 +20,23 @@ QFont ArialFont(qreal points) {
     return font;
 }
 
-QLabel* MakeLabel(QWidget* form, const char* name, const QString& text, QRect twips, qreal points) {
+QLabel* MakeLabel(toolkit::Form* form, const char* name, const QString& text, const QRect& twips,
+                  qreal points) {
     auto* label = new QLabel(form);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    label->setGeometry(twips);
-    label->setFont(ArialFont(points));
+    form->Place(label, twips);
+    form->SetControlFont(label, ArialFont(points));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     return label;
 }
 
-QPushButton* MakeButton(QWidget* form, const char* name, const QString& caption, int left) {
+QPushButton* MakeButton(toolkit::Form* form, const char* name, const QString& caption, int left) {
     auto* button = new QPushButton(caption, form);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(TwipsRect(left, 6600, 2895, 615));
+    form->Place(button, {left, 6600, 2895, 615});
     button->setAutoDefault(true); // Enter presses the focused button
     return button;
 }
@@ -53,16 +51,15 @@ Form2::Form2()
     // The box is as large as the emblem; the picture is shown from its top-left corner, unscaled.
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(TwipsRect(3120, 240, 2430, 2130));
+    Place(Image1, {3120, 240, 2430, 2130});
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/quiravel/emblem.png")));
+    SetPicture(Image1, QPixmap(QStringLiteral(":/quiravel/emblem.png")));
 
     Label2 = MakeLabel(this, "Label2", QStringLiteral("Ostrevia Dpto. de Falcira Área de Física"),
-                       TwipsRect(1680, 2760, 5415, 1455), 18);
+                       {1680, 2760, 5415, 1455}, 18);
     Label1 = MakeLabel(this, "Label1", QStringLiteral(" Sistema de Simulación para el Quiravel"),
-                       TwipsRect(1560, 4560, 5655, 855), 18);
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("Tolmendo"), TwipsRect(2400, 5760, 4095, 495),
-                       15.75);
+                       {1560, 4560, 5655, 855}, 18);
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("Tolmendo"), {2400, 5760, 4095, 495}, 15.75);
 
     Command1 = MakeButton(this, "Command1", QStringLiteral("Continuar"), 840);
     Command2 = MakeButton(this, "Command2", QStringLiteral("Salir"), 5160);

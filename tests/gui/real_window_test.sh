@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built program in a real X window, used as a person would: scroll bars set with the arrow and
 # page keys, "Aceptar" clicked where the layout puts it, a readout read through the clipboard, the
-# plot checked in a screenshot, then "Regresar", "Continuar" and "Salir", and exit status 0.
+# plot checked in a screenshot, then "Regresar", "Continuar", the zoom keys, "Regresar" and
+# "Salir", and exit status 0.
 #
 # Usage: real_window_test.sh PROGRAM [WORK_DIR]
 # WORK_DIR keeps the screenshots and the logs; it is emptied first.
@@ -129,6 +130,22 @@ xs_geometry "$main"
 check "main form back in place" "$X,$Y" "$main_x,$main_y"
 xs_screenshot "$XS_WORK/plot-again.png"
 check_plot "$XS_WORK/plot-again.png" "after Regresar and Continuar"
+
+# The zoom from the keyboard: Ctrl++ and Ctrl+= go to 125 % and 150 %, 1088 x 797, centred; 200 %
+# would be 1450 wide, more than the screen, so Ctrl and the keypad's + change nothing. At 150 %
+# Picture1 stands at (480, 288) with a border of 2, and pixel (200, 100) of the plot at 100 % is
+# pixel (300, 150). Ctrl+0 returns to 100 %, where the form was.
+xs_keys ctrl+plus ctrl+equal ctrl+KP_Add
+main=$(xs_wait_for_form 1088 797)
+xs_geometry "$main"
+check "main form centred at 150 %" "$(centred)" yes
+xs_screenshot "$XS_WORK/zoomed.png"
+check "at 150 %: projectile 1 at (300, 150)" \
+    "$(xs_pixel "$XS_WORK/zoomed.png" $((X + 482 + 300)) $((Y + 290 + 150)))" "0 0 225"
+xs_keys ctrl+0
+main=$(xs_wait_for_form 725 531)
+xs_geometry "$main"
+check "main form in place again at 100 %" "$X,$Y" "$main_x,$main_y"
 
 # "Regresar" clicked: Command4 at (600, 96), 105 x 25; then "Salir": Command2 of the title form at
 # (344, 440), 193 x 41.

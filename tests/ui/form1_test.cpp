@@ -2,7 +2,7 @@
 
 #include "toolkit/picture_box.h"
 
-#include "form_checks.h"
+#include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,7 @@ protected:
     }
 
     template <typename T> T* Find(const QString& name) const {
-        T* child = form->findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name.toStdString();
-        return child;
+        return test::Child<T>(form.get(), name);
     }
     QScrollBar* Bar(int n) const { return Find<QScrollBar>(QStringLiteral("HScroll%1").arg(n)); }
     QLineEdit* Box(int n) const { return Find<QLineEdit>(QStringLiteral("Text%1").arg(n)); }
@@ -48,7 +46,7 @@ TEST_F(Form1Test, WindowHasItsCaptionSizeAndButtons) {
 }
 
 TEST_F(Form1Test, IsCentredOnTheScreenWhenFirstShown) {
-    test::ExpectCentredOnItsScreen(*form);
+    EXPECT_TRUE(test::IsCentred(*form));
 }
 
 using test::Placement;
@@ -74,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"Text13", {240, 208, 73, 19}}, Placement{"Text19", {240, 304, 73, 19}},
         Placement{"Picture1", {320, 192, 400, 333}}, Placement{"Command1", {600, 32, 105, 25}},
         Placement{"Command4", {600, 96, 105, 25}}),
-    [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(Form1Test, LabelsShowTheirTextsAndFitTheirBoxes) {
     const std::pair<const char*, const char*> labels[] = {

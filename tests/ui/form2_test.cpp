@@ -1,7 +1,7 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 
-#include "form_checks.h"
+#include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,7 @@ protected:
     }
 
     template <typename T> T* Find(const char* name) const {
-        T* child = form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return test::Child<T>(form.get(), QString::fromLatin1(name));
     }
 
     std::unique_ptr<Form2> form;
@@ -41,7 +39,7 @@ TEST_F(Form2Test, WindowHasItsCaptionSizeAndButtons) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Quiravel. Tolmendo."));
     EXPECT_EQ(form->size(), QSize(602, 519)); // 9030 x 7785 twips
     test::ExpectSizableWithOnlyACloseBox(*form);
-    test::ExpectCentredOnItsScreen(*form);
+    EXPECT_TRUE(test::IsCentred(*form));
 }
 
 using test::Placement;
@@ -61,9 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, Form2LayoutTest,
                                          Placement{"Label3", {160, 384, 273, 33}},
                                          Placement{"Command1", {56, 440, 193, 41}},
                                          Placement{"Command2", {344, 440, 193, 41}}),
-                         [](const testing::TestParamInfo<Placement>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::RowName());
 
 TEST_F(Form2Test, ShowsTheEmblemAtItsNaturalSize) {
     const QLabel* image = Find<QLabel>("Image1");

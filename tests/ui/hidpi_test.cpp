@@ -4,6 +4,8 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 
+#include "support/widget_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -18,11 +20,7 @@
 namespace quiravel::ui {
 namespace {
 
-template <typename T> T* Child(QWidget* form, const QString& name) {
-    T* child = form->findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name.toStdString();
-    return child;
-}
+using test::Child;
 
 void ShowOnTheScaledScreen(toolkit::Form& form) {
     form.Show();
@@ -70,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Controls, ScaledLayoutTest,
                                     info.param.name;
                          });
 
-TEST(ScaledFormsTest, KeepTheirClientSizeAndFillTwiceThePixels) {
+// The 800 x 800 screen is 400 x 400 device-independent pixels at ratio 2: neither window fits,
+// and each starts at the screen's top-left corner, title bar and close box in reach.
+TEST(ScaledFormsTest, KeepTheirClientSizeFillTwiceThePixelsAndStayInReach) {
     Form1 main;
     Form2 title;
     for (toolkit::Form* form : std::initializer_list<toolkit::Form*>{&main, &title}) {
@@ -78,6 +78,8 @@ TEST(ScaledFormsTest, KeepTheirClientSizeAndFillTwiceThePixels) {
         if (HasFatalFailure()) {
             return;
         }
+        EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(0, 0))
+            << form->objectName().toStdString();
     }
     EXPECT_EQ(main.size(), QSize(725, 531));
     EXPECT_EQ(title.size(), QSize(602, 519));

@@ -4,6 +4,8 @@
 
 #include "toolkit/picture_box.h"
 
+#include "support/widget_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -34,8 +36,7 @@ QString FocusName() {
 }
 
 QString Text(QWidget* form, int box) {
-    const auto* edit = form->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(box));
-    EXPECT_NE(edit, nullptr) << box;
+    const auto* edit = test::Child<QLineEdit>(form, QStringLiteral("Text%1").arg(box));
     return edit ? edit->text() : QString();
 }
 
@@ -46,14 +47,9 @@ void ExpectActive(QWidget* form, const char* focused) {
     EXPECT_EQ(FocusName(), QString::fromLatin1(focused)) << form->objectName().toStdString();
 }
 
-struct ButtonKey {
-    const char* name;
+struct ButtonKey : test::NamedRow {
     Qt::Key key;
 };
-
-std::ostream& operator<<(std::ostream& out, const ButtonKey& k) {
-    return out << k.name;
-}
 
 class KeyboardSessionTest : public testing::TestWithParam<ButtonKey> {
 protected:
@@ -183,9 +179,7 @@ INSTANTIATE_TEST_SUITE_P(ButtonKeys, KeyboardSessionTest,
                          testing::Values(ButtonKey{"Space", Qt::Key_Space},
                                          ButtonKey{"Return", Qt::Key_Return},
                                          ButtonKey{"Enter", Qt::Key_Enter}),
-                         [](const testing::TestParamInfo<ButtonKey>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::RowName());
 
 } // namespace
 } // namespace quiravel::ui

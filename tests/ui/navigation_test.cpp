@@ -4,6 +4,8 @@
 
 #include "toolkit/picture_box.h"
 
+#include "support/widget_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,7 +19,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -35,11 +36,7 @@ struct MainContent {
     QRect geometry;
 };
 
-template <typename T> T* Child(QWidget* form, const QString& name) {
-    T* child = form->findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name.toStdString();
-    return child;
-}
+using test::Child;
 
 toolkit::PictureBox* Plot(Form1* form) {
     return Child<toolkit::PictureBox>(form, QStringLiteral("Picture1"));
@@ -69,12 +66,6 @@ bool IsBlank(const QImage& image) {
         }
     }
     return true;
-}
-
-bool IsCentred(const QWidget* form) {
-    const QPoint screen = form->screen()->availableGeometry().center();
-    const QPoint centre = form->geometry().center();
-    return std::abs(centre.x() - screen.x()) <= 1 && std::abs(centre.y() - screen.y()) <= 1;
 }
 
 void Click(QWidget* form, const char* button) {
@@ -154,17 +145,12 @@ std::ostream& operator<<(std::ostream& out, MainAfter m) {
     return out << names[static_cast<int>(m)];
 }
 
-struct Transition {
-    const char* name;
+struct Transition : test::NamedRow {
     std::vector<Event> path; // from before the start; the last event is the one under test
     State next;
     MainAfter main;
     TitlePlace title;
 };
-
-std::ostream& operator<<(std::ostream& out, const Transition& t) {
-    return out << t.name;
-}
 
 State Observed() {
     Form1* main = LoadedMainForm();
@@ -268,7 +254,7 @@ TEST_P(StateTableTest, EventLeadsToItsStateAndTheMainFormShowsWhatItKept) {
                 EXPECT_TRUE(now.text[n - 1].isEmpty()) << "Text" << n;
             }
             EXPECT_TRUE(IsBlank(now.plot));
-            EXPECT_TRUE(IsCentred(main));
+            EXPECT_TRUE(test::IsCentred(*main));
         }
     }
 
@@ -279,7 +265,7 @@ TEST_P(StateTableTest, EventLeadsToItsStateAndTheMainFormShowsWhatItKept) {
         break;
     case TitlePlace::Centred:
         ASSERT_NE(title, nullptr);
-        EXPECT_TRUE(IsCentred(title));
+        EXPECT_TRUE(test::IsCentred(*title));
         break;
     case TitlePlace::WhereLeft:
         ASSERT_NE(title, nullptr);
@@ -346,9 +332,7 @@ const Transition kTransitions[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Navigation, StateTableTest, testing::ValuesIn(kTransitions),
-                         [](const testing::TestParamInfo<Transition>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::RowName());
 
 TEST_F(NavigationTest, ContinuarRightAfterAClose_LoadsANewMainForm) {
     // The closed form is destroyed only when the event loop next runs; until then it must not
@@ -367,14 +351,9 @@ TEST_F(NavigationTest, ContinuarRightAfterAClose_LoadsANewMainForm) {
     EXPECT_TRUE(next->isVisible());
 }
 
-struct KeyCase {
-    const char* name;
+struct KeyCase : test::NamedRow {
     Qt::Key key;
 };
-
-std::ostream& operator<<(std::ostream& out, const KeyCase& k) {
-    return out << k.name;
-}
 
 class TitleKeyTest : public NavigationTest, public testing::WithParamInterface<KeyCase> {};
 
@@ -398,9 +377,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, TitleKeyTest,
                          testing::Values(KeyCase{"Return", Qt::Key_Return},
                                          KeyCase{"Enter", Qt::Key_Enter},
                                          KeyCase{"Space", Qt::Key_Space}),
-                         [](const testing::TestParamInfo<KeyCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::RowName());
 
 // Records the events that would show a form again or unload the main form.
 class FormEventLog : public QObject {
@@ -422,15 +399,10 @@ protected:
     }
 };
 
-struct Ending {
-    const char* name;
+struct Ending : test::NamedRow {
     Event leave; // how the main form is left
     Event end;   // how the title form ends the program
 };
-
-std::ostream& operator<<(std::ostream& out, const Ending& e) {
-    return out << e.name;
-}
 
 class EndTest : public NavigationTest, public testing::WithParamInterface<Ending> {};
 
@@ -490,7 +462,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Ending{"close_title_main_hidden", Event::Regresar, Event::CloseTitle},
                     Ending{"salir_main_closed", Event::CloseMain, Event::Salir},
                     Ending{"close_title_main_closed", Event::CloseMain, Event::CloseTitle}),
-    [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+    test::RowName());
 
 } // namespace
 } // namespace quiravel::ui

@@ -1,0 +1,16 @@
+#pragma once
+
+// A step of the program's zoom on a shown main form that holds a plot, at 300 % and device pixel
+// ratio 2: the layout, the plot rendered again and the repaint, as the event loop would do them.
+
+namespace quiravel::bench {
+
+// Before the QApplication is made: on the offscreen platform (the default), adds to its usual
+// 800 x 800 screen a second one of 2560 x 1600 at device pixel ratio 2, where the main form fits
+// at 300 %. Another platform is left as it is.
+void UseZoomScreen();
+
+// Registers zoom/in_to_300 (250 % to 300 %, timed) and zoom/out_from_300 (300 % to 250 %).
+void RegisterZoomBenchmarks();
+
+} // namespace quiravel::bench

@@ -8,9 +8,9 @@ namespace quiravel {
 
 double SweepTime(int counter, int sweepStart, int finalTime) {
     // Up to 50 * 5400: beyond 16 bits, well within 32.
-    const std::int32_t numerator =
-        (finalTime - sweepStart) * counter + (5400 * sweepStart - 600 * finalTime);
-    return static_cast<double>(numerator) / 4800.0;
+    const std::int32_t numerator = (finalTime - sweepStart) * counter +
+                                   (kLastSweepStep * sweepStart - kFirstSweepStep * finalTime);
+    return static_cast<double>(numerator) / static_cast<double>(kLastSweepStep - kFirstSweepStep);
 }
 
 Trajectory::Trajectory(const ProjectileLaunch& p)

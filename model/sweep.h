@@ -9,16 +9,19 @@
 
 namespace quiravel {
 
-// The counter runs over these values, both included; they only make the time.
+// The counter runs over these values, both included; they only make the time. (They are the
+// numbers of the plot area's left and right bounds, but nothing ties a step to a screen x.)
 inline constexpr int kFirstSweepStep = 600;
 inline constexpr int kLastSweepStep = 5400;
+// 4801: the points a projectile in flight from the sweep start time gets at the most.
+inline constexpr int kSweepStepCount = kLastSweepStep - kFirstSweepStep + 1;
 
 inline constexpr Rgb kProjectile1Colour{0, 0, 225};
 inline constexpr Rgb kProjectile2Colour{0, 225, 0};
 
-// ((finalTime - sweepStart) * counter + (5400 * sweepStart - 600 * finalTime)) / 4800: the
-// numerator exact in 32-bit integers, then one rounding. The first step gives sweepStart and the
-// last finalTime exactly.
+// ((finalTime - sweepStart) * counter + (last * sweepStart - first * finalTime)) / (last - first),
+// with first and last the counter's bounds: the numerator exact in 32-bit integers, then one
+// rounding. The first step gives sweepStart and the last finalTime exactly.
 double SweepTime(int counter, int sweepStart, int finalTime);
 
 // A launch with its velocities worked out once. At(t) is PositionAt(launch, t), to the bit.

@@ -44,8 +44,9 @@ void PlotStep(const Trajectory& trajectory, double t, double finalTime, const Pl
 
 } // namespace
 
-SweepReadouts TimeSweep(const SimulationInput& input, const PlotExtents& extents, int sweepStart,
+SweepReadouts TimeSweep(const SimulationInput& input, const PlotExtents& extents,
                         DrawingSurface& surface) {
+    const int sweepStart = SweepStartTime(input);
     const Trajectory first(input.Projectile1);
     const Trajectory second(input.Projectile2);
     const double finalTime = input.FinalTime;

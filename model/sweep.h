@@ -44,10 +44,11 @@ struct SweepReadouts {
     ProjectileReadout Projectile2;
 };
 
-// Draws both trajectories point by point: per step projectile 1, then projectile 2, each from the
-// first step whose time has reached its launch time. A point is drawn only when it maps into the
-// plot area, bounds included. Requires DrawingGuard to hold and sweepStart = SweepStartTime.
-SweepReadouts TimeSweep(const SimulationInput& input, const PlotExtents& extents, int sweepStart,
+// Draws both trajectories point by point, from SweepStartTime(input) to the final time: per step
+// projectile 1, then projectile 2, each from the first step whose time has reached its launch
+// time. A point is drawn only when it maps into the plot area, bounds included. Requires
+// DrawingGuard to hold for the input and the extents.
+SweepReadouts TimeSweep(const SimulationInput& input, const PlotExtents& extents,
                         DrawingSurface& surface);
 
 } // namespace quiravel

@@ -46,7 +46,7 @@ TEST(PlotPress, DrawsTheFrameThenTheSweep) {
     RecordingSurface frame;
     DrawPlotFrame(extents, frame, PlainFormat{});
     RecordingSurface sweep;
-    TimeSweep(input, extents, 2, sweep);
+    TimeSweep(input, extents, sweep);
 
     // Clear, two axes of 1 + 6 * 3 calls each, then nothing but points.
     ASSERT_EQ(frame.calls.size(), 39u);

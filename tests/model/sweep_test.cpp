@@ -77,7 +77,7 @@ TEST(TimeSweep, EqualLaunchTimesDrawBothAtEveryStepInOrder) {
     const SimulationInput input = Input(Launch(0, 0, 0, 45, 20), Launch(0, 10, -40, 45, 20), 2);
     const PlotExtents extents{-10, 50, -50, 20};
     RecordingSurface surface;
-    const SweepReadouts readouts = TimeSweep(input, extents, 0, surface);
+    const SweepReadouts readouts = TimeSweep(input, extents, surface);
 
     ASSERT_EQ(surface.calls.size(), surface.Points().size()) << "the sweep only draws points";
     const std::vector<PointCall> points = surface.Points();
@@ -127,7 +127,7 @@ TEST(TimeSweep, LaterLaunchJoinsAtTheStepOfItsLaunchTime) {
     const SimulationInput input = Input(Launch(0, -100, 0, 45, 10), Launch(10, 20, 50, 30, 20), 50);
     const PlotExtents extents{-200, 1000, -13000, 500};
     RecordingSurface surface;
-    const SweepReadouts readouts = TimeSweep(input, extents, 0, surface);
+    const SweepReadouts readouts = TimeSweep(input, extents, surface);
 
     const std::vector<PointCall> points = surface.Points();
     EXPECT_EQ(CountColour(points, kProjectile1Colour), 4801u);
@@ -154,7 +154,7 @@ TEST(TimeSweep, DrawsPointsOnTheBoundsAndNoneOutside) {
     const SimulationInput input = Input(Launch(0, 0, 10, 0, 0), Launch(0, 10, -10, 0, 0), 2);
     const PlotExtents extents{0, 10, -10, 10};
     RecordingSurface surface;
-    const SweepReadouts readouts = TimeSweep(input, extents, 0, surface);
+    const SweepReadouts readouts = TimeSweep(input, extents, surface);
 
     const std::vector<PointCall> points = surface.Points();
     ASSERT_EQ(points.size(), 4801u + 1u);
@@ -178,7 +178,7 @@ TEST(TimeSweep, CutsTheTraceAtTheHorizontalBounds) {
     const SimulationInput input = Input(Launch(0, 0, 0, 0, 10), Launch(0, 100, 0, 0, 0), 2);
     const PlotExtents extents{5, 15, -20, 0};
     RecordingSurface surface;
-    const SweepReadouts readouts = TimeSweep(input, extents, 0, surface);
+    const SweepReadouts readouts = TimeSweep(input, extents, surface);
 
     const std::vector<PointCall> points = surface.Points();
     ASSERT_EQ(points.size(), 4200u - 1800u + 1u) << "projectile 2 stands at x = 100, outside";

@@ -4,6 +4,7 @@
 
 #include "ui/form1.h"
 
+#include "model/settings.h"
 #include "toolkit/picture_box.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ void Enter(QLineEdit* box, const BadText& bad) {
 
 // Both projectiles in flight from different launch times, one rising and one falling, so that the
 // plot has both axes inside it and both colours of points.
-constexpr std::array<int, 11> kScrollValues = {2, 5, -20, 40, 10, -30, 60, -30, 30, 15, 8};
+constexpr SettingValues kScrollValues = {2, 5, -20, 40, 10, -30, 60, -30, 30, 15, 8};
 constexpr int kFinalTimeBar = 11;
 
 class BadInputTest : public testing::TestWithParam<BadText> {

@@ -204,15 +204,6 @@ void CheckLastStep(const char* name, const ProjectileLaunch& p, int sweepStart, 
 
 } // namespace
 
-SimulationInput InputOf(const ScrollValues& v) {
-    const auto i16 = [](int value) {
-        return static_cast<std::int16_t>(value);
-    };
-    return {{i16(v[0]), i16(v[2]), i16(v[4]), i16(v[6]), i16(v[8])},
-            {i16(v[1]), i16(v[3]), i16(v[5]), i16(v[7]), i16(v[9])},
-            i16(v[10])};
-}
-
 namespace {
 
 // SplitMix64's output function.
@@ -224,15 +215,15 @@ std::uint64_t Mix(std::uint64_t z) {
 
 } // namespace
 
-ScrollValues SeededScrollValues(std::uint64_t seed, std::uint64_t index) {
+SettingValues SeededSettingValues(std::uint64_t seed, std::uint64_t index) {
     std::uint64_t state = Mix(seed ^ Mix(index + 1));
-    ScrollValues values{};
+    SettingValues values{};
     for (std::size_t f = 0; f < values.size(); ++f) {
         state += 0x9e3779b97f4a7c15ULL;
         const std::uint64_t bits = Mix(state) >> 32;
-        const auto span =
-            static_cast<std::uint64_t>(kScrollRanges[f].max - kScrollRanges[f].min + 1);
-        values[f] = kScrollRanges[f].min + static_cast<int>((bits * span) >> 32);
+        const SettingRange& range = kSettingRanges[f];
+        const auto span = static_cast<std::uint64_t>(range.Max - range.Min + 1);
+        values[f] = range.Min + static_cast<int>((bits * span) >> 32);
     }
     return values;
 }

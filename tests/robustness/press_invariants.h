@@ -5,43 +5,17 @@
 // test framework.
 
 #include "model/motion.h"
+#include "model/settings.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace quiravel::test {
 
-// The values of HScroll1 to HScroll11, in that order: launch times, initial x, initial y, angles,
-// speeds (projectile 1, then 2, for each), then the final time.
-using ScrollValues = std::array<int, 11>;
-
-struct ScrollRange {
-    int min;
-    int max;
-};
-
-// The range of each scroll bar, in the order of ScrollValues.
-inline constexpr std::array<ScrollRange, 11> kScrollRanges{{
-    {0, 50},     // launch times
-    {0, 50},     //
-    {-100, 100}, // initial x
-    {-100, 100}, //
-    {-100, 100}, // initial y
-    {-100, 100}, //
-    {-90, 90},   // angles
-    {-90, 90},   //
-    {0, 100},    // speeds
-    {0, 100},    //
-    {0, 50},     // final time
-}};
-
-SimulationInput InputOf(const ScrollValues& values);
-
-// Scroll values number `index` of the stream of `seed`, each uniform over its bar's range. They
-// depend on nothing else, so a failing input can be made again by itself.
-ScrollValues SeededScrollValues(std::uint64_t seed, std::uint64_t index);
+// Settings number `index` of the stream of `seed`, each uniform over its range in kSettingRanges.
+// They depend on nothing else, so a failing input can be made again by itself.
+SettingValues SeededSettingValues(std::uint64_t seed, std::uint64_t index);
 
 // "p1 (t, x0, y0, angle, speed), p2 (...), final t", for failure messages.
 std::string Describe(const SimulationInput& input);

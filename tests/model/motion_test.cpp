@@ -1,19 +1,18 @@
 #include "model/motion.h"
 
+#include "support/cases.h"
+#include "support/launches.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <string>
 
 namespace quiravel {
 namespace {
 
-ProjectileLaunch Launch(int launchTime, int x0, int y0, int angleDeg, int speed) {
-    return {static_cast<std::int16_t>(launchTime), static_cast<std::int16_t>(x0),
-            static_cast<std::int16_t>(y0), static_cast<std::int16_t>(angleDeg),
-            static_cast<std::int16_t>(speed)};
-}
+using test::Launch;
+using test::operator<<;
 
 TEST(ToRadians, UsesTheRoundedPiSoAVerticalLaunchDriftsLeft) {
     EXPECT_NEAR(ToRadians(90), 1.5708, 1e-15);
@@ -68,10 +67,6 @@ struct ReadoutCase {
     ProjectileReadout expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const ReadoutCase& c) {
-    return out << c.name;
-}
-
 class ReadoutAtTest : public testing::TestWithParam<ReadoutCase> {};
 
 // Expected values worked with the velocity as a complex number v = Speed * exp(i * angle):
@@ -122,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Launch(0, -100, -100, -90, 100),
                     50,
                     {-100.0183660255, -17349.9999999663, -89.9998252123, 589.9999999994}}),
-    [](const testing::TestParamInfo<ReadoutCase>& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(ReadoutAt, PositionIsPositionAtTheFinalTime) {
     const ProjectileLaunch p = Launch(4, 17, -60, 33, 71);

@@ -1,12 +1,12 @@
 #include "model/plot.h"
 
-#include "launch_helpers.h"
+#include "support/cases.h"
+#include "support/launches.h"
 #include "support/recording_surface.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,12 +14,14 @@
 namespace quiravel {
 namespace {
 
+using test::ExpectReadout;
 using test::Input;
 using test::Launch;
 using test::PlainFormat;
 using test::PointCall;
 using test::RecordingSurface;
 using test::SurfaceCall;
+using test::operator<<;
 
 TEST(PlotPress, RefusedInputTouchesNothing) {
     for (const SimulationInput& input :
@@ -78,18 +80,7 @@ struct ReadoutCase {
     ProjectileReadout projectile2;
 };
 
-std::ostream& operator<<(std::ostream& out, const ReadoutCase& c) {
-    return out << c.name;
-}
-
 class PlotPressReadouts : public testing::TestWithParam<ReadoutCase> {};
-
-void ExpectReadout(const ProjectileReadout& actual, const ProjectileReadout& expected) {
-    EXPECT_NEAR(actual.X, expected.X, 1e-9);
-    EXPECT_NEAR(actual.Y, expected.Y, 1e-9);
-    EXPECT_NEAR(actual.Angle, expected.Angle, 1e-9);
-    EXPECT_NEAR(actual.Speed, expected.Speed, 1e-9);
-}
 
 // Worked in 40-digit arithmetic: position z0 + v D - 4.9 i D^2, final velocity v - 9.8 i D,
 // angle its phase times 180 / 3.1416.
@@ -118,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Input(Launch(2, -20, 10, 60, 30), Launch(5, 40, -30, -30, 15), 8),
                         {69.99961826906, -10.51520692696, -65.43719130718, 36.08459582382},
                         {78.97111562123, -96.60004771632, -70.60560252284, 39.11982790402}}),
-    [](const testing::TestParamInfo<ReadoutCase>& info) { return info.param.name; });
+    test::CaseName());
 
 } // namespace
 } // namespace quiravel

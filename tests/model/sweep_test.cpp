@@ -2,7 +2,7 @@
 
 #include "model/frame.h"
 
-#include "launch_helpers.h"
+#include "support/launches.h"
 #include "support/recording_surface.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 namespace quiravel {
 namespace {
 
+using test::ExpectReadout;
 using test::Input;
 using test::Launch;
 using test::PointCall;
@@ -20,13 +21,6 @@ using test::RecordingSurface;
 
 // The angle shown for a projectile at rest is the direction of its fall: -90 * pi / 3.1416.
 constexpr double kStraightDownAngle = -89.99978954134;
-
-void ExpectReadout(const ProjectileReadout& r, double x, double y, double angle, double speed) {
-    EXPECT_NEAR(r.X, x, 1e-9);
-    EXPECT_NEAR(r.Y, y, 1e-9);
-    EXPECT_NEAR(r.Angle, angle, 1e-9);
-    EXPECT_NEAR(r.Speed, speed, 1e-9);
-}
 
 std::size_t CountColour(const std::vector<PointCall>& points, Rgb colour) {
     std::size_t n = 0;
@@ -97,10 +91,10 @@ TEST(TimeSweep, EqualLaunchTimesDrawBothAtEveryStepInOrder) {
               (PointCall{2200, static_cast<float>(275000.0 / 70.0), kProjectile2Colour}));
 
     // The final readouts, worked independently ...
-    ExpectReadout(readouts.Projectile1, 28.28421930045, 8.684323194379, -21.1029566494,
-                  15.15873561318);
-    ExpectReadout(readouts.Projectile2, 38.28421930045, -31.31567680562, -21.1029566494,
-                  15.15873561318);
+    ExpectReadout(readouts.Projectile1,
+                  {28.28421930045, 8.684323194379, -21.1029566494, 15.15873561318});
+    ExpectReadout(readouts.Projectile2,
+                  {38.28421930045, -31.31567680562, -21.1029566494, 15.15873561318});
     // ... are where the last step put each projectile: sx = 80 x + 1400, sy = (115000 - 4000 y)
     // / 70.
     const PointCall& last1 = points[points.size() - 2];
@@ -141,10 +135,10 @@ TEST(TimeSweep, LaterLaunchJoinsAtTheStepOfItsLaunchTime) {
               (PointCall{1480, static_cast<float>(8550000.0 / 13500.0), kProjectile2Colour}));
     EXPECT_EQ(points[962].colour, kProjectile1Colour);
 
-    ExpectReadout(readouts.Projectile1, 253.5527412556, -11896.44596007, -89.16092550592,
-                  482.9806836897);
-    ExpectReadout(readouts.Projectile2, 712.8198332664, -7389.99915171, -87.40369056049,
-                  382.392446805);
+    ExpectReadout(readouts.Projectile1,
+                  {253.5527412556, -11896.44596007, -89.16092550592, 482.9806836897});
+    ExpectReadout(readouts.Projectile2,
+                  {712.8198332664, -7389.99915171, -87.40369056049, 382.392446805});
 }
 
 // Two projectiles at rest in the corners of the extents {0, 10, -10, 10}: projectile 1 at
@@ -168,8 +162,8 @@ TEST(TimeSweep, DrawsPointsOnTheBoundsAndNoneOutside) {
     EXPECT_NEAR(points.back().y, 4420, 1e-3);
 
     // Projectile 2 left the area, yet its readouts are its state at the final time.
-    ExpectReadout(readouts.Projectile1, 0, -9.6, kStraightDownAngle, 19.6);
-    ExpectReadout(readouts.Projectile2, 10, -29.6, kStraightDownAngle, 19.6);
+    ExpectReadout(readouts.Projectile1, {0, -9.6, kStraightDownAngle, 19.6});
+    ExpectReadout(readouts.Projectile2, {10, -29.6, kStraightDownAngle, 19.6});
 }
 
 // Moving at 10 along y = -4.9 t^2 from x = 0, against extents from x = 5 to 15: x is 5 at
@@ -189,8 +183,8 @@ TEST(TimeSweep, CutsTheTraceAtTheHorizontalBounds) {
     EXPECT_EQ(points.back().x, 5400.0f);
     EXPECT_NEAR(points.back().y, 500 + 11.025 * 200, 1e-3);
 
-    ExpectReadout(readouts.Projectile1, 20, -19.6, -62.96899249126, 22.00363606316);
-    ExpectReadout(readouts.Projectile2, 100, -19.6, kStraightDownAngle, 19.6);
+    ExpectReadout(readouts.Projectile1, {20, -19.6, -62.96899249126, 22.00363606316});
+    ExpectReadout(readouts.Projectile2, {100, -19.6, kStraightDownAngle, 19.6});
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "model/settings.h"
 #include "toolkit/picture_box.h"
 
+#include "support/cases.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,7 +21,6 @@
 #include <QTest>
 
 #include <array>
-#include <ostream>
 #include <vector>
 
 namespace quiravel::ui {
@@ -43,9 +44,7 @@ struct BadText {
     Where where = Where::AtTheEnd;
 };
 
-std::ostream& operator<<(std::ostream& out, const BadText& t) {
-    return out << t.name;
-}
+using test::operator<<;
 
 // Each character as its key: the keys with a meaning of their own in a text box as those keys,
 // anything else as a key the keyboard does not name, carrying the character as its text (a
@@ -241,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                 Entry::Pasted},
         BadText{"hundred_thousand_pasted",
                 Repeated(kNonLatin + kNumbers + QStringLiteral("\n"), 100'000), Entry::Pasted}),
-    [](const testing::TestParamInfo<BadText>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 } // namespace
 } // namespace quiravel::ui

@@ -14,13 +14,16 @@
 namespace quiravel {
 namespace {
 
+using test::ClearCall;
 using test::ExpectReadout;
 using test::Input;
 using test::Launch;
+using test::LineCall;
 using test::PlainFormat;
 using test::PointCall;
 using test::RecordingSurface;
 using test::SurfaceCall;
+using test::TextCall;
 using test::operator<<;
 
 TEST(PlotPress, RefusedInputTouchesNothing) {
@@ -37,40 +40,63 @@ TEST(PlotPress, RefusedInputTouchesNothing) {
     }
 }
 
+// Worked in 50-digit arithmetic: the extents -20 to 78.97111562 by -96.60004772 to 44.43887289
+// put the vertical axis on x = 0 at A = 600 + 4800 * 20 / 98.97111562 = 1569.97997241 and the
+// horizontal one on y = 0 at B = 500 + 4000 * 44.43887289 / 141.03892061 = 1760.32935304.
 TEST(PlotPress, DrawsTheFrameThenTheSweep) {
     const SimulationInput input = Input(Launch(2, -20, 10, 60, 30), Launch(5, 40, -30, -30, 15), 8);
     RecordingSurface surface;
     const std::optional<PressResult> result = PlotPress(input, surface, PlainFormat{});
     ASSERT_TRUE(result.has_value());
-
-    const PlotExtents extents = CombineExtents(ExtentsOf(input.Projectile1, input.FinalTime),
-                                               ExtentsOf(input.Projectile2, input.FinalTime));
-    RecordingSurface frame;
-    DrawPlotFrame(extents, frame, PlainFormat{});
-    RecordingSurface sweep;
-    TimeSweep(input, extents, sweep);
+    EXPECT_EQ(result->Extents.XMin, -20);
+    EXPECT_NEAR(result->Extents.XMax, 78.971115621232, 1e-9);
+    EXPECT_NEAR(result->Extents.YMin, -96.600047716317, 1e-9);
+    EXPECT_NEAR(result->Extents.YMax, 44.438872890340, 1e-9);
 
     // Clear, two axes of 1 + 6 * 3 calls each, then nothing but points.
-    ASSERT_EQ(frame.calls.size(), 39u);
-    ASSERT_GE(surface.calls.size(), frame.calls.size());
-    const std::vector<SurfaceCall> head(surface.calls.begin(), surface.calls.begin() + 39);
-    const std::vector<SurfaceCall> tail(surface.calls.begin() + 39, surface.calls.end());
-    EXPECT_EQ(head, frame.calls);
-    EXPECT_EQ(tail, sweep.calls);
-    // Projectile 1 is drawn at all 4801 steps; projectile 2 from t = 5, step
-    // 600 + 4800 * 3 / 6 = 3000, up to step 5399 only: its final point is the corner (XMax, YMin)
-    // of the extents, and (4800 XMax + (600 XMax - 5400 XMin)) / (XMax - XMin) comes out as
-    // 5400.000000000001 there, just past the bound.
-    const std::vector<PointCall> points = sweep.Points();
-    std::size_t green = 0;
-    for (const PointCall& p : points) {
-        green += p.colour == kProjectile2Colour ? 1 : 0;
+    const std::size_t frameCalls = 1 + 2 * (1 + 6 * 3);
+    ASSERT_GT(surface.calls.size(), frameCalls);
+    EXPECT_EQ(surface.calls[0], SurfaceCall{ClearCall{}});
+    const auto* vertical = std::get_if<LineCall>(&surface.calls[1]);
+    const auto* horizontal = std::get_if<LineCall>(&surface.calls[20]);
+    ASSERT_NE(vertical, nullptr);
+    ASSERT_NE(horizontal, nullptr);
+    EXPECT_NEAR(vertical->x1, 1569.97997241, 1e-3);
+    EXPECT_NEAR(horizontal->y1, 1760.32935304, 1e-3);
+    std::vector<std::string> labels;
+    for (std::size_t n = 0; n < frameCalls; ++n) {
+        if (const auto* text = std::get_if<TextCall>(&surface.calls[n])) {
+            labels.push_back(text->text);
+        }
     }
-    EXPECT_EQ(points.size() - green, 4801u);
-    EXPECT_EQ(green, 5399u - 3000u + 1u);
-    EXPECT_EQ(result->Readouts.Projectile2.X, extents.XMax);
-    EXPECT_EQ(result->Readouts.Projectile2.Y, extents.YMin);
-    EXPECT_GT(ScreenX(extents, result->Readouts.Projectile2.X), 5400.0);
+    EXPECT_EQ(labels, (std::vector<std::string>{"44.4", "16.2", "-12.0", "-40.2", "-68.4", "-96.6",
+                                                "-20.0", "-0.2", "19.6", "39.4", "59.2", "79.0"}));
+
+    std::vector<PointCall> points;
+    for (std::size_t n = frameCalls; n < surface.calls.size(); ++n) {
+        const auto* point = std::get_if<PointCall>(&surface.calls[n]);
+        ASSERT_NE(point, nullptr) << "call " << n << " after the frame: " << surface.calls[n];
+        points.push_back(*point);
+    }
+    // Projectile 1 at all 4801 steps from t = 2; projectile 2 from t = 5, step
+    // 600 + 4800 * 3 / 6 = 3000, each step after projectile 1's point, up to step 5399 only: its
+    // final point is the corner (XMax, YMin) of the extents, where the mapping's rounding puts it
+    // just past the right bound, 5400.000000000001.
+    ASSERT_EQ(points.size(), 4801u + 2400u);
+    for (std::size_t n = 0; n < points.size() - 1; ++n) {
+        const bool second = n >= 2400 && (n - 2400) % 2 == 1;
+        ASSERT_EQ(points[n].colour, second ? kProjectile2Colour : kProjectile1Colour) << n;
+    }
+    // Each starts at its launch point: (-20, 10) and (40, -30).
+    EXPECT_EQ(points[0].x, 600.0f);
+    EXPECT_NEAR(points[0].y, 1476.71969531, 1e-3);
+    EXPECT_NEAR(points[2401].x, 3509.93991724, 1e-3);
+    EXPECT_NEAR(points[2401].y, 2611.15832623, 1e-3);
+    // Projectile 2's last point is at step 5399, t = 7.99875; projectile 1 ends inside.
+    EXPECT_NEAR(points[points.size() - 2].x, 5399.21247497, 1e-3);
+    EXPECT_NEAR(points[points.size() - 2].y, 4498.69206703, 1e-3);
+    EXPECT_NEAR(points.back().x, 4964.89136229, 1e-3);
+    EXPECT_NEAR(points.back().y, 2058.55077679, 1e-3);
 }
 
 struct ReadoutCase {

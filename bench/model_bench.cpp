@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <charconv>
+#include <optional>
 #include <string>
 
 namespace quiravel::bench {
@@ -56,7 +57,7 @@ struct FloorCount {
     int points = 0;
 };
 
-// Every position the sweep computes, mapped to the screen and, inside the plot area, set as the
+// Every position the sweep computes, mapped to the screen and, where the sweep draws it, set as the
 // pixel it falls in (twips / 15).
 FloorCount SetPoints(const SimulationInput& input, const PlotExtents& extents, int sweepStart,
                      const Flight (&flights)[2], uchar* bits, qsizetype stride) {
@@ -69,12 +70,11 @@ FloorCount SetPoints(const SimulationInput& input, const PlotExtents& extents, i
             }
             ++count.positions;
             const WorldPoint at = PositionAt(flight.launch, flight.vx, flight.vy, t);
-            const double sx = ScreenX(extents, at.x);
-            const double sy = ScreenY(extents, at.y);
-            if (sx >= PlotArea::Left && sx <= PlotArea::Right && sy >= PlotArea::Top &&
-                sy <= PlotArea::Bottom) {
-                auto* line = reinterpret_cast<QRgb*>(bits + (static_cast<int>(sy) / 15) * stride);
-                line[static_cast<int>(sx) / 15] = flight.colour;
+            if (const std::optional<ScreenPoint> drawn =
+                    DrawnPoint(ScreenX(extents, at.x), ScreenY(extents, at.y))) {
+                auto* line =
+                    reinterpret_cast<QRgb*>(bits + (static_cast<int>(drawn->y) / 15) * stride);
+                line[static_cast<int>(drawn->x) / 15] = flight.colour;
                 ++count.points;
             }
         }

@@ -1,7 +1,5 @@
 #include "model/sweep.h"
 
-#include "model/frame.h"
-
 #include <cstdint>
 
 namespace quiravel {
@@ -24,21 +22,15 @@ WorldPoint Trajectory::At(double t) const {
 
 namespace {
 
-bool InPlotArea(double sx, double sy) {
-    return sx >= PlotArea::Left && sx <= PlotArea::Right && sy >= PlotArea::Top &&
-           sy <= PlotArea::Bottom;
-}
-
 void PlotStep(const Trajectory& trajectory, double t, double finalTime, const PlotExtents& extents,
               Rgb colour, DrawingSurface& surface) {
     if (!(t >= static_cast<double>(trajectory.Launch().LaunchTime) && t <= finalTime)) {
         return;
     }
     const WorldPoint at = trajectory.At(t);
-    const double sx = ScreenX(extents, at.x);
-    const double sy = ScreenY(extents, at.y);
-    if (InPlotArea(sx, sy)) {
-        surface.Point(static_cast<float>(sx), static_cast<float>(sy), colour);
+    if (const std::optional<ScreenPoint> drawn =
+            DrawnPoint(ScreenX(extents, at.x), ScreenY(extents, at.y))) {
+        surface.Point(static_cast<float>(drawn->x), static_cast<float>(drawn->y), colour);
     }
 }
 

@@ -79,11 +79,9 @@ TEST(PlotPress, DrawsTheFrameThenTheSweep) {
         points.push_back(*point);
     }
     // Projectile 1 at all 4801 steps from t = 2; projectile 2 from t = 5, step
-    // 600 + 4800 * 3 / 6 = 3000, each step after projectile 1's point, up to step 5399 only: its
-    // final point is the corner (XMax, YMin) of the extents, where the mapping's rounding puts it
-    // just past the right bound, 5400.000000000001.
-    ASSERT_EQ(points.size(), 4801u + 2400u);
-    for (std::size_t n = 0; n < points.size() - 1; ++n) {
+    // 600 + 4800 * 3 / 6 = 3000, each step after projectile 1's point.
+    ASSERT_EQ(points.size(), 4801u + 2401u);
+    for (std::size_t n = 0; n < points.size(); ++n) {
         const bool second = n >= 2400 && (n - 2400) % 2 == 1;
         ASSERT_EQ(points[n].colour, second ? kProjectile2Colour : kProjectile1Colour) << n;
     }
@@ -92,11 +90,65 @@ TEST(PlotPress, DrawsTheFrameThenTheSweep) {
     EXPECT_NEAR(points[0].y, 1476.71969531, 1e-3);
     EXPECT_NEAR(points[2401].x, 3509.93991724, 1e-3);
     EXPECT_NEAR(points[2401].y, 2611.15832623, 1e-3);
-    // Projectile 2's last point is at step 5399, t = 7.99875; projectile 1 ends inside.
-    EXPECT_NEAR(points[points.size() - 2].x, 5399.21247497, 1e-3);
-    EXPECT_NEAR(points[points.size() - 2].y, 4498.69206703, 1e-3);
-    EXPECT_NEAR(points.back().x, 4964.89136229, 1e-3);
-    EXPECT_NEAR(points.back().y, 2058.55077679, 1e-3);
+    // Projectile 1 ends inside; projectile 2 ends on the corner (XMax, YMin) of the extents, where
+    // the mapping's rounding puts it just past the right bound, 5400.000000000001: drawn on it.
+    EXPECT_NEAR(points[points.size() - 2].x, 4964.89136229, 1e-3);
+    EXPECT_NEAR(points[points.size() - 2].y, 2058.55077679, 1e-3);
+    EXPECT_EQ(points.back(), (PointCall{5400, 4500, kProjectile2Colour}));
+}
+
+// Positions on the extents that the mapping's rounding puts a hair outside the plot area are drawn
+// on its bounds, so that a flight always shows whole.
+struct EdgeCase {
+    std::string name;
+    SimulationInput input;
+    PointCall first1, first2; // each projectile's first point
+};
+
+class PlotPressEdges : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(PlotPressEdges, DrawEveryPointOfBothFlights) {
+    const EdgeCase& c = GetParam();
+    RecordingSurface surface;
+    ASSERT_TRUE(PlotPress(c.input, surface, PlainFormat{}).has_value());
+    const std::vector<PointCall> points = surface.Points();
+    ASSERT_EQ(points.size(), 2u * 4801u);
+    EXPECT_EQ(points[0], c.first1);
+    EXPECT_EQ(points[1], c.first2);
+    for (std::size_t n = 0; n < points.size(); ++n) {
+        ASSERT_TRUE(points[n].x >= 600 && points[n].x <= 5400 && points[n].y >= 500 &&
+                    points[n].y <= 4500)
+            << "point " << n << ": " << SurfaceCall{points[n]};
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlotPressEdges,
+    testing::Values(
+        // Both at rest, falling from y = 0, the top of the extents -71..0 by -4.9..0; ScreenY(0)
+        // comes out as 499.99999999999994.
+        EdgeCase{"launch_points_on_the_top_bound",
+                 Input(Launch(0, -71, 0, 0, 0), Launch(0, 0, 0, 0, 0), 1),
+                 {600, 500, kProjectile1Colour},
+                 {5400, 500, kProjectile2Colour}},
+        // Projectile 2 straight down drifts left by 0.0046, the whole width; projectile 1 at rest
+        // at x = -100, the right bound, where ScreenX comes out as 5400.000000001065.
+        EdgeCase{"flight_at_rest_on_the_right_bound",
+                 Input(Launch(0, -100, -100, -90, 0), Launch(0, -100, -100, -90, 50), 25),
+                 {5400, 500, kProjectile1Colour},
+                 {5400, 500, kProjectile2Colour}}),
+    test::CaseName());
+
+TEST(PlotPress, AFlightAtRestOnTheRightBoundIsDrawnOnIt) {
+    const SimulationInput input =
+        Input(Launch(0, -100, -100, -90, 0), Launch(0, -100, -100, -90, 50), 25);
+    RecordingSurface surface;
+    ASSERT_TRUE(PlotPress(input, surface, PlainFormat{}).has_value());
+    std::size_t onTheBound = 0;
+    for (const PointCall& p : surface.Points()) {
+        onTheBound += p.colour == kProjectile1Colour && p.x == 5400.0f ? 1 : 0;
+    }
+    EXPECT_EQ(onTheBound, 4801u);
 }
 
 struct ReadoutCase {

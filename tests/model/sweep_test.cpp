@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace quiravel {
@@ -63,6 +66,29 @@ TEST(SweepTrajectory, GivesPositionAtToTheBit) {
             ASSERT_EQ(actual.x, expected.x) << "step " << i;
             ASSERT_EQ(actual.y, expected.y) << "step " << i;
         }
+    }
+}
+
+// A point inside the plot area is drawn where it maps, to the bit; one outside by at most 0.01
+// twips on the bound it has passed; any other nowhere.
+TEST(DrawnPoint, MovesOnlyPointsJustOutsideOntoTheBound) {
+    const auto expectAt = [](double sx, double sy, double x, double y) {
+        const std::optional<ScreenPoint> drawn = DrawnPoint(sx, sy);
+        ASSERT_TRUE(drawn.has_value()) << sx << ", " << sy;
+        EXPECT_EQ(drawn->x, x);
+        EXPECT_EQ(drawn->y, y);
+    };
+    expectAt(600.0000000001, 4499.9999999, 600.0000000001, 4499.9999999);
+    expectAt(600, 500, 600, 500);
+    expectAt(5400, 4500, 5400, 4500);
+    expectAt(599.995, 4500.005, 600, 4500);
+    expectAt(5400.004, 499.996, 5400, 500);
+    expectAt(599.991, 2000, 600, 2000);
+    for (const auto& [sx, sy] :
+         {std::pair{599.98, 1000.0}, std::pair{5400.02, 1000.0}, std::pair{1000.0, 499.98},
+          std::pair{1000.0, 4500.02}, std::pair{-1e300, 1000.0}, std::pair{1000.0, 1e300},
+          std::pair{std::nan(""), 1000.0}, std::pair{1000.0, std::nan("")}}) {
+        EXPECT_FALSE(DrawnPoint(sx, sy).has_value()) << sx << ", " << sy;
     }
 }
 
@@ -143,27 +169,58 @@ TEST(TimeSweep, LaterLaunchJoinsAtTheStepOfItsLaunchTime) {
 
 // Two projectiles at rest in the corners of the extents {0, 10, -10, 10}: projectile 1 at
 // (0, 10) maps to (600, 500) and falls along x = 600 without leaving the area before the final
-// time; projectile 2 at (10, -10) maps to (5400, 4500) and falls out at once.
-TEST(TimeSweep, DrawsPointsOnTheBoundsAndNoneOutside) {
+// time; projectile 2 at (10, -10) maps to (5400, 4500) and falls out: step 600 + k, after
+// d = k / 2400, maps to y = 4500 + 200 * 4.9 d^2 = 4500 + 0.000170139 k^2. Up to k = 7
+// (4500.00834) that is within 0.01 of the bound and drawn on it; from k = 8 (4500.01089) on,
+// nothing is drawn.
+TEST(TimeSweep, DrawsPointsOnTheBoundsAndOnesJustOutsideButNoneFurther) {
     const SimulationInput input = Input(Launch(0, 0, 10, 0, 0), Launch(0, 10, -10, 0, 0), 2);
     const PlotExtents extents{0, 10, -10, 10};
     RecordingSurface surface;
     const SweepReadouts readouts = TimeSweep(input, extents, surface);
 
     const std::vector<PointCall> points = surface.Points();
-    ASSERT_EQ(points.size(), 4801u + 1u);
+    ASSERT_EQ(points.size(), 4801u + 8u);
     EXPECT_EQ(points[0], (PointCall{600, 500, kProjectile1Colour}));
-    EXPECT_EQ(points[1], (PointCall{5400, 4500, kProjectile2Colour}));
-    for (std::size_t n = 2; n < points.size(); ++n) {
-        ASSERT_EQ(points[n].colour, kProjectile1Colour) << "point " << n;
-        ASSERT_EQ(points[n].x, 600.0f) << "point " << n;
+    for (std::size_t k = 0; k < 8; ++k) {
+        EXPECT_EQ(points[2 * k + 1], (PointCall{5400, 4500, kProjectile2Colour})) << "step " << k;
     }
+    std::size_t blue = 0;
+    for (const PointCall& p : points) {
+        if (p.colour == kProjectile1Colour) {
+            ++blue;
+            ASSERT_EQ(p.x, 600.0f);
+        }
+    }
+    EXPECT_EQ(blue, 4801u);
     // 10 - 19.6 maps to 500 + 4000 * 19.6 / 20.
     EXPECT_NEAR(points.back().y, 4420, 1e-3);
 
     // Projectile 2 left the area, yet its readouts are its state at the final time.
     ExpectReadout(readouts.Projectile1, {0, -9.6, kStraightDownAngle, 19.6});
     ExpectReadout(readouts.Projectile2, {10, -29.6, kStraightDownAngle, 19.6});
+}
+
+// A projectile at rest at (0, 0) from time 0 to 1, against extents that leave x = 0 a hair left
+// of XMin: ScreenX(0) = 600 - 4800 * offset / 4.8. Within 0.01 twips all its points are drawn on
+// the left bound; beyond, none is. (Projectile 2 stands at x = 100, far outside.)
+TEST(TimeSweep, DrawsAPositionJustLeftOfTheAreaOnTheBoundOnlyWithinTheTolerance) {
+    const SimulationInput input = Input(Launch(0, 0, 0, 0, 0), Launch(0, 100, 0, 0, 0), 1);
+    for (const auto& [offset, drawn] : {std::pair{0.000009, true}, std::pair{0.000011, false}}) {
+        // 600 - 0.009 and 600 - 0.011.
+        const PlotExtents extents{offset, offset + 4.8, -5, 1};
+        RecordingSurface surface;
+        TimeSweep(input, extents, surface);
+        const std::vector<PointCall> points = surface.Points();
+        ASSERT_EQ(points.size(), drawn ? 4801u : 0u) << "offset " << offset;
+        for (const PointCall& p : points) {
+            ASSERT_EQ(p.x, 600.0f);
+        }
+        if (drawn) {
+            // y = 0 maps to 500 + 4000 / 6.
+            EXPECT_NEAR(points.front().y, 500 + 4000.0 / 6.0, 1e-3);
+        }
+    }
 }
 
 // Moving at 10 along y = -4.9 t^2 from x = 0, against extents from x = 5 to 15: x is 5 at

@@ -6,7 +6,6 @@
 #include <QImage>
 
 #include <charconv>
-#include <optional>
 #include <string>
 
 namespace quiravel::bench {
@@ -70,11 +69,11 @@ FloorCount SetPoints(const SimulationInput& input, const PlotExtents& extents, i
             }
             ++count.positions;
             const WorldPoint at = PositionAt(flight.launch, flight.vx, flight.vy, t);
-            if (const std::optional<ScreenPoint> drawn =
-                    DrawnPoint(ScreenX(extents, at.x), ScreenY(extents, at.y))) {
-                auto* line =
-                    reinterpret_cast<QRgb*>(bits + (static_cast<int>(drawn->y) / 15) * stride);
-                line[static_cast<int>(drawn->x) / 15] = flight.colour;
+            double sx = ScreenX(extents, at.x);
+            double sy = ScreenY(extents, at.y);
+            if (PlaceInPlotArea(sx, sy)) {
+                auto* line = reinterpret_cast<QRgb*>(bits + (static_cast<int>(sy) / 15) * stride);
+                line[static_cast<int>(sx) / 15] = flight.colour;
                 ++count.points;
             }
         }

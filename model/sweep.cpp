@@ -28,9 +28,10 @@ void PlotStep(const Trajectory& trajectory, double t, double finalTime, const Pl
         return;
     }
     const WorldPoint at = trajectory.At(t);
-    if (const std::optional<ScreenPoint> drawn =
-            DrawnPoint(ScreenX(extents, at.x), ScreenY(extents, at.y))) {
-        surface.Point(static_cast<float>(drawn->x), static_cast<float>(drawn->y), colour);
+    double sx = ScreenX(extents, at.x);
+    double sy = ScreenY(extents, at.y);
+    if (PlaceInPlotArea(sx, sy)) {
+        surface.Point(static_cast<float>(sx), static_cast<float>(sy), colour);
     }
 }
 

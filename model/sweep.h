@@ -9,7 +9,7 @@
 #include "model/surface.h"
 
 #include <algorithm>
-#include <optional>
+#include <cmath>
 
 namespace quiravel {
 
@@ -25,29 +25,28 @@ inline constexpr Rgb kProjectile2Colour{0, 225, 0};
 
 // How far outside a bound of the plot area, in twips, a mapped point may fall and still be drawn,
 // on the bound. A position on an extent maps exactly onto a bound in exact arithmetic, but the
-// mapping's rounding can leave it a hair outside: by less than 1e-4 twips for any input in the
-// settings' ranges (most, 1.4e-5, for a plot 3.7e-6 wide beside an x of 100, which a vertical
-// launch at speed 1 makes). 0.01 is far above that and far below a pixel (15 twips).
+// mapping's rounding can leave it a hair outside: by at most 5.1e-5 twips for any input in the
+// settings' ranges, 1.4e-5 at the worst input found (a plot 3.7e-6 wide beside an x of 100, as a
+// vertical launch at speed 1 makes it). 0.01 is far above that and far below a pixel (15 twips).
 inline constexpr double kEdgeTolerance = 0.01;
 
-struct ScreenPoint {
-    double x = 0;
-    double y = 0;
-};
-
-// Where the sweep draws a position that maps to (sx, sy): there, when it lies in the plot area,
-// bounds included; on the bound, when it lies outside by no more than kEdgeTolerance; nowhere
-// otherwise, nor when a coordinate is not a number.
-inline std::optional<ScreenPoint> DrawnPoint(double sx, double sy) {
-    const bool nearArea =
-        sx >= PlotArea::Left - kEdgeTolerance && sx <= PlotArea::Right + kEdgeTolerance &&
-        sy >= PlotArea::Top - kEdgeTolerance && sy <= PlotArea::Bottom + kEdgeTolerance;
-    if (!nearArea) {
-        return std::nullopt;
+// Whether the sweep draws a position that maps to (sx, sy): yes when it lies in the plot area,
+// bounds included, and then it stays as it is; yes when it lies outside by no more than
+// kEdgeTolerance, and then it moves onto the bound it has passed; no otherwise, nor when a
+// coordinate is not a number. (Coordinates in and out: the sweep runs this for every point.)
+inline bool PlaceInPlotArea(double& sx, double& sy) {
+    if (sx >= PlotArea::Left && sx <= PlotArea::Right && sy >= PlotArea::Top &&
+        sy <= PlotArea::Bottom) [[likely]] {
+        return true;
     }
-    // Inside the area std::clamp returns the coordinate itself.
-    return ScreenPoint{std::clamp(sx, PlotArea::Left, PlotArea::Right),
-                       std::clamp(sy, PlotArea::Top, PlotArea::Bottom)};
+    const double x = std::clamp(sx, PlotArea::Left, PlotArea::Right);
+    const double y = std::clamp(sy, PlotArea::Top, PlotArea::Bottom);
+    if (!(std::abs(sx - x) <= kEdgeTolerance && std::abs(sy - y) <= kEdgeTolerance)) {
+        return false;
+    }
+    sx = x;
+    sy = y;
+    return true;
 }
 
 // ((finalTime - sweepStart) * counter + (last * sweepStart - first * finalTime)) / (last - first),
@@ -77,8 +76,8 @@ struct SweepReadouts {
 
 // Draws both trajectories point by point, from SweepStartTime(input) to the final time: per step
 // projectile 1, then projectile 2, each from the first step whose time has reached its launch
-// time. A point is drawn where DrawnPoint places it, and not at all when it maps outside the plot
-// area by more than kEdgeTolerance. Requires
+// time. A point is drawn where PlaceInPlotArea puts it, and not at all when it maps outside the
+// plot area by more than kEdgeTolerance. Requires
 // DrawingGuard to hold for the input and the extents.
 SweepReadouts TimeSweep(const SimulationInput& input, const PlotExtents& extents,
                         DrawingSurface& surface);

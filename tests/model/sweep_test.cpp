@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -71,12 +70,13 @@ TEST(SweepTrajectory, GivesPositionAtToTheBit) {
 
 // A point inside the plot area is drawn where it maps, to the bit; one outside by at most 0.01
 // twips on the bound it has passed; any other nowhere.
-TEST(DrawnPoint, MovesOnlyPointsJustOutsideOntoTheBound) {
+TEST(PlaceInPlotArea, MovesOnlyPointsJustOutsideOntoTheBound) {
     const auto expectAt = [](double sx, double sy, double x, double y) {
-        const std::optional<ScreenPoint> drawn = DrawnPoint(sx, sy);
-        ASSERT_TRUE(drawn.has_value()) << sx << ", " << sy;
-        EXPECT_EQ(drawn->x, x);
-        EXPECT_EQ(drawn->y, y);
+        double px = sx;
+        double py = sy;
+        ASSERT_TRUE(PlaceInPlotArea(px, py)) << sx << ", " << sy;
+        EXPECT_EQ(px, x);
+        EXPECT_EQ(py, y);
     };
     expectAt(600.0000000001, 4499.9999999, 600.0000000001, 4499.9999999);
     expectAt(600, 500, 600, 500);
@@ -88,7 +88,9 @@ TEST(DrawnPoint, MovesOnlyPointsJustOutsideOntoTheBound) {
          {std::pair{599.98, 1000.0}, std::pair{5400.02, 1000.0}, std::pair{1000.0, 499.98},
           std::pair{1000.0, 4500.02}, std::pair{-1e300, 1000.0}, std::pair{1000.0, 1e300},
           std::pair{std::nan(""), 1000.0}, std::pair{1000.0, std::nan("")}}) {
-        EXPECT_FALSE(DrawnPoint(sx, sy).has_value()) << sx << ", " << sy;
+        double px = sx;
+        double py = sy;
+        EXPECT_FALSE(PlaceInPlotArea(px, py)) << sx << ", " << sy;
     }
 }
 

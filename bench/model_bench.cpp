@@ -56,7 +56,7 @@ struct FloorCount {
     int points = 0;
 };
 
-// Every position the sweep computes, mapped to the screen and, inside the plot area, set as the
+// Every position the sweep computes, mapped to the screen and, where the sweep draws it, set as the
 // pixel it falls in (twips / 15).
 FloorCount SetPoints(const SimulationInput& input, const PlotExtents& extents, int sweepStart,
                      const Flight (&flights)[2], uchar* bits, qsizetype stride) {
@@ -69,10 +69,9 @@ FloorCount SetPoints(const SimulationInput& input, const PlotExtents& extents, i
             }
             ++count.positions;
             const WorldPoint at = PositionAt(flight.launch, flight.vx, flight.vy, t);
-            const double sx = ScreenX(extents, at.x);
-            const double sy = ScreenY(extents, at.y);
-            if (sx >= PlotArea::Left && sx <= PlotArea::Right && sy >= PlotArea::Top &&
-                sy <= PlotArea::Bottom) {
+            double sx = ScreenX(extents, at.x);
+            double sy = ScreenY(extents, at.y);
+            if (PlaceInPlotArea(sx, sy)) {
                 auto* line = reinterpret_cast<QRgb*>(bits + (static_cast<int>(sy) / 15) * stride);
                 line[static_cast<int>(sx) / 15] = flight.colour;
                 ++count.points;

@@ -3,6 +3,7 @@
 
 #include "bench/benchmarks.h"
 
+#include "model/settings.h"
 #include "ui/form1.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cstddef>
 #include <memory>
 
 namespace quiravel::bench {
@@ -31,17 +33,12 @@ protected:
     }
 };
 
-void SetBar(QWidget& form, const char* name, int value) {
-    form.findChild<QScrollBar*>(QString::fromLatin1(name))->setValue(value);
-}
-
-bool SameInput(const SimulationInput& a, const SimulationInput& b) {
-    const auto same = [](const ProjectileLaunch& p, const ProjectileLaunch& q) {
-        return p.LaunchTime == q.LaunchTime && p.X0 == q.X0 && p.Y0 == q.Y0 &&
-               p.AngleDeg == q.AngleDeg && p.Speed == q.Speed;
-    };
-    return same(a.Projectile1, b.Projectile1) && same(a.Projectile2, b.Projectile2) &&
-           a.FinalTime == b.FinalTime;
+// Moves HScroll1 to HScroll11 to the settings that make the input.
+void SetBars(QWidget& form, const SimulationInput& input) {
+    const SettingValues values = SettingValuesOf(input);
+    for (std::size_t n = 0; n < values.size(); ++n) {
+        form.findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(n + 1))->setValue(values[n]);
+    }
 }
 
 } // namespace
@@ -54,19 +51,8 @@ void Press(benchmark::State& state, const BenchInput& bench, bool blankReadouts)
         state.SkipWithError("the main form was not shown");
         return;
     }
-    const SimulationInput& in = bench.input;
-    SetBar(*form, "HScroll1", in.Projectile1.LaunchTime);
-    SetBar(*form, "HScroll2", in.Projectile2.LaunchTime);
-    SetBar(*form, "HScroll3", in.Projectile1.X0);
-    SetBar(*form, "HScroll4", in.Projectile2.X0);
-    SetBar(*form, "HScroll5", in.Projectile1.Y0);
-    SetBar(*form, "HScroll6", in.Projectile2.Y0);
-    SetBar(*form, "HScroll7", in.Projectile1.AngleDeg);
-    SetBar(*form, "HScroll8", in.Projectile2.AngleDeg);
-    SetBar(*form, "HScroll9", in.Projectile1.Speed);
-    SetBar(*form, "HScroll10", in.Projectile2.Speed);
-    SetBar(*form, "HScroll11", in.FinalTime);
-    if (!SameInput(form->Input(), in)) {
+    SetBars(*form, bench.input);
+    if (SettingValuesOf(form->Input()) != SettingValuesOf(bench.input)) {
         state.SkipWithError("the scroll bars do not hold the input");
         return;
     }

@@ -1,4 +1,4 @@
-// libFuzzer's entry: the bytes choose the eleven scroll values, each within its bar's range, and
+// libFuzzer's entry: the bytes choose the eleven settings, each within its range, and
 // the press with them must keep every property of CheckPress. A broken one stops the run with the
 // input and the property named, and libFuzzer keeps the bytes that led there.
 
@@ -12,15 +12,16 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace quiravel::test;
+    using namespace quiravel;
     FuzzedDataProvider bytes(data, size);
-    ScrollValues values{};
+    SettingValues values{};
     for (std::size_t f = 0; f < values.size(); ++f) {
-        values[f] = bytes.ConsumeIntegralInRange(kScrollRanges[f].min, kScrollRanges[f].max);
+        values[f] = bytes.ConsumeIntegralInRange(kSettingRanges[f].Min, kSettingRanges[f].Max);
     }
-    const quiravel::SimulationInput input = InputOf(values);
-    if (const std::optional<std::string> failure = CheckPress(input)) {
-        std::fprintf(stderr, "press with %s: %s\n", Describe(input).c_str(), failure->c_str());
+    const SimulationInput input = InputOf(values);
+    if (const std::optional<std::string> failure = test::CheckPress(input)) {
+        std::fprintf(stderr, "press with %s: %s\n", test::Describe(input).c_str(),
+                     failure->c_str());
         std::abort();
     }
     return 0;

@@ -7,28 +7,27 @@
 
 namespace quiravel {
 
-// Bounds of one projectile's flight from its launch time to the final time.
-struct ProjectileExtents {
+// A rectangle of world coordinates: the smallest and largest x and y of what it holds.
+struct Extents {
     double XMin = 0;
     double XMax = 0;
     double YMin = 0;
     double YMax = 0;
 };
 
-// The rectangle holding both flights, to which the frame and the sweep scale the plot.
-struct PlotExtents {
-    double XMin = 0;
-    double XMax = 0;
-    double YMin = 0;
-    double YMax = 0;
-};
+// The two rectangles a press works out, by their roles; the same four numbers, so one type.
+// The bounds of one projectile's flight from its launch time to the final time:
+using ProjectileExtents = Extents;
+// the rectangle holding both flights, to which the frame and the sweep scale the plot.
+using PlotExtents = Extents;
 
 // The earlier of the two launch times; projectile 1's on a tie.
 int SweepStartTime(const SimulationInput& input);
 
 // Horizontally the two ends of the flight; vertically the start, the end and, when the flight
-// reaches it, the apex. Every threshold is tested with the grouping written in the definition, so
-// that it falls the same way for every input.
+// reaches it, the apex. The code evaluates every expression in exactly the grouping it writes:
+// another grouping can round differently, and a threshold that the values meet with equality
+// (an apex exactly at the final time) would then fall the other way.
 ProjectileExtents ExtentsOf(const ProjectileLaunch& p, int finalTime);
 
 // Field by field the smaller minimum and the larger maximum. On a tie the minimum comes from e2

@@ -4,9 +4,11 @@ namespace quiravel {
 
 namespace {
 
-constexpr int kTickCount = 6;
-constexpr double kVerticalTickStep = 800;   // screen y between vertical-axis ticks
-constexpr double kHorizontalTickStep = 960; // screen x between horizontal-axis ticks
+// Six ticks on each axis cut its side of the plot area into five equal parts.
+constexpr int kTickIntervals = 5;
+constexpr int kTickCount = kTickIntervals + 1;
+constexpr double kVerticalTickStep = PlotArea::Height / kTickIntervals;  // 800
+constexpr double kHorizontalTickStep = PlotArea::Width / kTickIntervals; // 960
 
 // Coordinates are worked out in double and narrowed only here, on their way to the surface.
 void Line(DrawingSurface& surface, double x1, double y1, double x2, double y2) {
@@ -21,11 +23,13 @@ void MoveTo(DrawingSurface& surface, double x, double y) {
 } // namespace
 
 double WorldX(const PlotExtents& e, double screenX) {
-    return ((e.XMax - e.XMin) / 4800.0) * screenX + (5400.0 * e.XMin - 600.0 * e.XMax) / 4800.0;
+    return ((e.XMax - e.XMin) / PlotArea::Width) * screenX +
+           (PlotArea::Right * e.XMin - PlotArea::Left * e.XMax) / PlotArea::Width;
 }
 
 double WorldY(const PlotExtents& e, double screenY) {
-    return ((e.YMin - e.YMax) / 4000.0) * screenY - (500.0 * e.YMin - 4500.0 * e.YMax) / 4000.0;
+    return ((e.YMin - e.YMax) / PlotArea::Height) * screenY -
+           (PlotArea::Top * e.YMin - PlotArea::Bottom * e.YMax) / PlotArea::Height;
 }
 
 void DrawVerticalAxis(const PlotExtents& e, DrawingSurface& surface, const NumberFormat& format) {
@@ -41,7 +45,7 @@ void DrawVerticalAxis(const PlotExtents& e, DrawingSurface& surface, const Numbe
         labelX = 100;
     } else if (e.XMax >= 0) {
         // ScreenX(0); the divisor is positive here.
-        axis = (600.0 * e.XMax - 5400.0 * e.XMin) / (e.XMax - e.XMin);
+        axis = (PlotArea::Left * e.XMax - PlotArea::Right * e.XMin) / (e.XMax - e.XMin);
         tickFrom = axis - 60;
         tickTo = axis;
         labelX = axis - 400;
@@ -74,7 +78,7 @@ void DrawHorizontalAxis(const PlotExtents& e, DrawingSurface& surface, const Num
         labelY = PlotArea::Bottom - 100; // the label straddles the axis
     } else if (e.YMax >= 0) {
         // ScreenY(0); the divisor is positive here.
-        axis = (4500.0 * e.YMax - 500.0 * e.YMin) / (e.YMax - e.YMin);
+        axis = (PlotArea::Bottom * e.YMax - PlotArea::Top * e.YMin) / (e.YMax - e.YMin);
         tickFrom = axis - 60;
         tickTo = axis;
         labelY = axis + 100;

@@ -8,26 +8,31 @@
 
 namespace quiravel {
 
-// The part of the picture the extents are scaled to, in twips (y grows downwards).
+// The part of the picture the extents are scaled to, in twips (y grows downwards). Doubles, as
+// all the arithmetic they take part in is; each is a whole number, exact in double.
 struct PlotArea {
-    static constexpr int Left = 600;    // where XMin lands
-    static constexpr int Right = 5400;  // where XMax lands
-    static constexpr int Top = 500;     // where YMax lands
-    static constexpr int Bottom = 4500; // where YMin lands
+    static constexpr double Left = 600;    // where XMin lands
+    static constexpr double Right = 5400;  // where XMax lands
+    static constexpr double Top = 500;     // where YMax lands
+    static constexpr double Bottom = 4500; // where YMin lands
+    static constexpr double Width = Right - Left;
+    static constexpr double Height = Bottom - Top;
 };
 
-// World to screen: (4800 * x + (600 * XMax - 5400 * XMin)) / (XMax - XMin). No clamping. Inline:
-// the sweep maps every point it computes.
+// World to screen: (Width * x + (Left * XMax - Right * XMin)) / (XMax - XMin), grouped so. No
+// clamping. Inline: the sweep maps every point it computes.
 inline double ScreenX(const PlotExtents& e, double x) {
-    return (4800.0 * x + (600.0 * e.XMax - 5400.0 * e.XMin)) / (e.XMax - e.XMin);
+    return (PlotArea::Width * x + (PlotArea::Left * e.XMax - PlotArea::Right * e.XMin)) /
+           (e.XMax - e.XMin);
 }
-// World to screen: (4000 * y + (500 * YMin - 4500 * YMax)) / (YMin - YMax). No clamping.
+// World to screen: (Height * y + (Top * YMin - Bottom * YMax)) / (YMin - YMax). No clamping.
 inline double ScreenY(const PlotExtents& e, double y) {
-    return (4000.0 * y + (500.0 * e.YMin - 4500.0 * e.YMax)) / (e.YMin - e.YMax);
+    return (PlotArea::Height * y + (PlotArea::Top * e.YMin - PlotArea::Bottom * e.YMax)) /
+           (e.YMin - e.YMax);
 }
-// Screen to world: ((XMax - XMin) / 4800) * X + (5400 * XMin - 600 * XMax) / 4800.
+// Screen to world: ((XMax - XMin) / Width) * X + (Right * XMin - Left * XMax) / Width.
 double WorldX(const PlotExtents& e, double screenX);
-// Screen to world: ((YMin - YMax) / 4000) * Y - (500 * YMin - 4500 * YMax) / 4000.
+// Screen to world: ((YMin - YMax) / Height) * Y - (Top * YMin - Bottom * YMax) / Height.
 double WorldY(const PlotExtents& e, double screenY);
 
 // The vertical axis on the left edge when XMin >= 0, else on x = 0 when XMax >= 0, else on the

@@ -4,7 +4,6 @@ namespace quiravel {
 
 std::optional<PressResult> PlotPress(const SimulationInput& input, DrawingSurface& surface,
                                      const NumberFormat& format) {
-    const int sweepStart = SweepStartTime(input);
     const ProjectileExtents e1 = ExtentsOf(input.Projectile1, input.FinalTime);
     const ProjectileExtents e2 = ExtentsOf(input.Projectile2, input.FinalTime);
     const PlotExtents extents = CombineExtents(e1, e2);
@@ -12,7 +11,7 @@ std::optional<PressResult> PlotPress(const SimulationInput& input, DrawingSurfac
         return std::nullopt;
     }
     DrawPlotFrame(extents, surface, format);
-    return PressResult{extents, TimeSweep(input, extents, sweepStart, surface)};
+    return PressResult{extents, TimeSweep(input, extents, surface)};
 }
 
 } // namespace quiravel

@@ -44,4 +44,7 @@ using SettingValues = std::array<int, kSettingCount>;
 // last one the final time. Each value must lie in its setting's range.
 SimulationInput InputOf(const SettingValues& values);
 
+// The settings that make `input`: InputOf(SettingValuesOf(input)) is `input` again.
+SettingValues SettingValuesOf(const SimulationInput& input);
+
 } // namespace quiravel

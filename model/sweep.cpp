@@ -1,16 +1,14 @@
 #include "model/sweep.h"
 
-#include "model/frame.h"
-
 #include <cstdint>
 
 namespace quiravel {
 
 double SweepTime(int counter, int sweepStart, int finalTime) {
     // Up to 50 * 5400: beyond 16 bits, well within 32.
-    const std::int32_t numerator =
-        (finalTime - sweepStart) * counter + (5400 * sweepStart - 600 * finalTime);
-    return static_cast<double>(numerator) / 4800.0;
+    const std::int32_t numerator = (finalTime - sweepStart) * counter +
+                                   (kLastSweepStep * sweepStart - kFirstSweepStep * finalTime);
+    return static_cast<double>(numerator) / static_cast<double>(kLastSweepStep - kFirstSweepStep);
 }
 
 Trajectory::Trajectory(const ProjectileLaunch& p)
@@ -24,28 +22,24 @@ WorldPoint Trajectory::At(double t) const {
 
 namespace {
 
-bool InPlotArea(double sx, double sy) {
-    return sx >= PlotArea::Left && sx <= PlotArea::Right && sy >= PlotArea::Top &&
-           sy <= PlotArea::Bottom;
-}
-
 void PlotStep(const Trajectory& trajectory, double t, double finalTime, const PlotExtents& extents,
               Rgb colour, DrawingSurface& surface) {
     if (!(t >= static_cast<double>(trajectory.Launch().LaunchTime) && t <= finalTime)) {
         return;
     }
     const WorldPoint at = trajectory.At(t);
-    const double sx = ScreenX(extents, at.x);
-    const double sy = ScreenY(extents, at.y);
-    if (InPlotArea(sx, sy)) {
+    double sx = ScreenX(extents, at.x);
+    double sy = ScreenY(extents, at.y);
+    if (PlaceInPlotArea(sx, sy)) {
         surface.Point(static_cast<float>(sx), static_cast<float>(sy), colour);
     }
 }
 
 } // namespace
 
-SweepReadouts TimeSweep(const SimulationInput& input, const PlotExtents& extents, int sweepStart,
+SweepReadouts TimeSweep(const SimulationInput& input, const PlotExtents& extents,
                         DrawingSurface& surface) {
+    const int sweepStart = SweepStartTime(input);
     const Trajectory first(input.Projectile1);
     const Trajectory second(input.Projectile2);
     const double finalTime = input.FinalTime;

@@ -1,5 +1,6 @@
 #include "toolkit/picture_box.h"
 
+#include "model/sweep.h"
 #include "toolkit/form.h"
 #include "toolkit/picture_box_accessible.h"
 #include "toolkit/twips.h"
@@ -86,7 +87,7 @@ inline void PictureBox::RequestPaint() {
 void PictureBox::Clear() {
     calls.clear();
     // Room for a plot of two traced projectiles, made with the first plot rather than at start.
-    calls.reserve(2 * 4801 + 64);
+    calls.reserve(2 * kSweepStepCount + 64);
     texts.clear();
     rendered = 0;
     currentX = 0;

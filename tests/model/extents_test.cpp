@@ -1,6 +1,7 @@
 #include "model/extents.h"
 
-#include "launch_helpers.h"
+#include "support/cases.h"
+#include "support/launches.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <ostream>
 #include <string>
 
 namespace quiravel {
@@ -17,6 +17,7 @@ namespace {
 
 using test::Input;
 using test::Launch;
+using test::operator<<;
 
 // An expected bound: exact where it is an initial position (or otherwise exact in double),
 // near where it comes out of trigonometry or a non-binary constant.
@@ -50,10 +51,6 @@ struct ExtentsCase {
     Bound xMin, xMax, yMin, yMax;
 };
 
-std::ostream& operator<<(std::ostream& out, const ExtentsCase& c) {
-    return out << c.name;
-}
-
 class ExtentsOfTest : public testing::TestWithParam<ExtentsCase> {};
 
 TEST_P(ExtentsOfTest, BoundsTheFlight) {
@@ -68,36 +65,37 @@ TEST_P(ExtentsOfTest, BoundsTheFlight) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExtentsOfTest,
     testing::Values(
-        // a: the apex (t = 5.0) lies after the final time; the apex height 122.5 would be wrong.
+        // The apex (t = 5.0) lies after the final time; the apex height 122.5 would be wrong.
         // The vertical launch drifts left, so the final x is the minimum.
-        ExtentsCase{"a_still_rising_at_final_time", Launch(0, 0, 0, 90, 49), 4,
+        ExtentsCase{"still_rising_at_final_time", Launch(0, 0, 0, 90, 49), 4,
                     Near(-0.000719948200261012), Is(0), Is(0), Near(117.599999998678)},
-        ExtentsCase{"a_later_launch", Launch(10, -50, 30, 75, 40), 12, Is(-50),
+        ExtentsCase{"still_rising_after_a_later_launch", Launch(10, -50, 30, 75, 40), 12, Is(-50),
                     Near(-29.2947129281403), Is(30), Near(87.6741294824593)},
-        // Launched after the final time (a guard failure): case a is tested before d.
-        ExtentsCase{"a_tested_before_d", Launch(20, 0, 0, -30, 10), 5, Is(0),
-                    Near(-129.903718737441), Is(0), Near(-1027.49984094561)},
-        ExtentsCase{"b_apex_inside_ends_above_start", Launch(0, 0, 0, 45, 20), 2, Is(0),
+        // Launched after the final time (a guard failure): the still-rising test comes before
+        // the downward one, and (vy / 9.8) + 20 >= 5 although vy < 0.
+        ExtentsCase{"launched_after_final_time_counts_as_still_rising", Launch(20, 0, 0, -30, 10),
+                    5, Is(0), Near(-129.903718737441), Is(0), Near(-1027.49984094561)},
+        ExtentsCase{"apex_inside_ends_above_start", Launch(0, 0, 0, 45, 20), 2, Is(0),
                     Near(28.2842193004495), Is(0), Near(10.2041191143378)},
-        ExtentsCase{"c_apex_inside_ends_below_start", Launch(0, 0, 0, 45, 20), 4, Is(0),
+        ExtentsCase{"apex_inside_ends_below_start", Launch(0, 0, 0, 45, 20), 4, Is(0),
                     Near(56.5684386008989), Near(-21.8313536112421), Near(10.2041191143378)},
-        ExtentsCase{"c_later_launch", Launch(2, -20, 10, 60, 30), 8, Is(-20),
+        ExtentsCase{"apex_inside_after_a_later_launch", Launch(2, -20, 10, 60, 30), 8, Is(-20),
                     Near(69.9996182690582), Near(-10.5152069269622), Near(44.4388728903399)},
-        ExtentsCase{"c_straight_up_at_the_extremes", Launch(0, -100, -100, 90, 100), 50,
-                    Near(-100.018366025517), Is(-100), Near(-7350.00000003373),
+        ExtentsCase{"straight_up_at_the_extremes_ends_below_start", Launch(0, -100, -100, 90, 100),
+                    50, Near(-100.018366025517), Is(-100), Near(-7350.00000003373),
                     Near(410.204081625769)},
-        // vy = 0: the apex is the start, case c.
-        ExtentsCase{"c_horizontal_launch", Launch(0, 0, 0, 0, 10), 2, Is(0), Is(20), Near(-19.6),
-                    Is(0)},
-        ExtentsCase{"c_speed_zero_has_no_width", Launch(3, 10, 20, 45, 0), 5, Is(10), Is(10),
-                    Near(0.4), Is(20)},
-        ExtentsCase{"d_downward", Launch(0, 0, 50, -45, 10), 2, Is(0), Near(14.1421096502247),
-                    Near(16.2578384028105), Is(50)},
-        ExtentsCase{"d_later_launch", Launch(5, 40, -30, -30, 15), 8, Is(40),
-                    Near(78.9711156212323), Near(-96.6000477163171), Is(-30)},
-        ExtentsCase{"d_straight_down_drifts_left", Launch(0, 5, 0, -90, 10), 1,
+        // vy = 0: the apex is the start, and the flight ends below it.
+        ExtentsCase{"horizontal_launch_peaks_at_its_start", Launch(0, 0, 0, 0, 10), 2, Is(0),
+                    Is(20), Near(-19.6), Is(0)},
+        ExtentsCase{"at_rest_has_no_width", Launch(3, 10, 20, 45, 0), 5, Is(10), Is(10), Near(0.4),
+                    Is(20)},
+        ExtentsCase{"launched_downward", Launch(0, 0, 50, -45, 10), 2, Is(0),
+                    Near(14.1421096502247), Near(16.2578384028105), Is(50)},
+        ExtentsCase{"launched_downward_after_a_later_launch", Launch(5, 40, -30, -30, 15), 8,
+                    Is(40), Near(78.9711156212323), Near(-96.6000477163171), Is(-30)},
+        ExtentsCase{"straight_down_drifts_left", Launch(0, 5, 0, -90, 10), 1,
                     Near(4.99996326794897), Is(5), Near(-14.8999999999325), Is(0)}),
-    [](const testing::TestParamInfo<ExtentsCase>& info) { return info.param.name; });
+    test::CaseName());
 
 // Sampling the flight densely must stay inside the analytic bounds and come close to each one.
 TEST(ExtentsOf, HoldsTheSampledFlightTightly) {
@@ -142,10 +140,6 @@ struct CombineCase {
     PlotExtents expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const CombineCase& c) {
-    return out << c.name;
-}
-
 class CombineExtentsTest : public testing::TestWithParam<CombineCase> {};
 
 std::uint64_t Bits(double value) {
@@ -178,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {-0.0, -0.0, -0.0, -0.0},
                     {0.0, 0.0, 0.0, 0.0},
                     {0.0, -0.0, 0.0, -0.0}}),
-    [](const testing::TestParamInfo<CombineCase>& info) { return info.param.name; });
+    test::CaseName());
 
 // DrawingGuard on crafted extents: each of the four conditions fails alone.
 struct GuardCase {
@@ -189,10 +183,6 @@ struct GuardCase {
     int finalTime;
     bool expected;
 };
-
-std::ostream& operator<<(std::ostream& out, const GuardCase& c) {
-    return out << c.name;
-}
 
 class ExtentsGuardTest : public testing::TestWithParam<GuardCase> {};
 
@@ -217,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // No tolerance: one unit in the last place is a width.
                     GuardCase{"width_of_one_ulp", {5, kJustAboveFive, -1, 1}, 0, 0, 1, true},
                     GuardCase{"height_of_one_ulp", {-1, 1, 5, kJustAboveFive}, 0, 0, 1, true}),
-    [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
+    test::CaseName());
 
 // A whole input: the sweep start time, the combined extents and the guard.
 struct InputCase {
@@ -227,10 +217,6 @@ struct InputCase {
     Bound xMin, xMax, yMin, yMax;
     bool guard;
 };
-
-std::ostream& operator<<(std::ostream& out, const InputCase& c) {
-    return out << c.name;
-}
 
 class PlotExtentsTest : public testing::TestWithParam<InputCase> {};
 
@@ -252,8 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"two_different_projectiles",
                   Input(Launch(2, -20, 10, 60, 30), Launch(5, 40, -30, -30, 15), 8), 2, Is(-20),
                   Near(78.9711156212323), Near(-96.6000477163171), Near(44.4388728903399), true},
-        // Projectile 2 is in case b, so its start height is the plot's lower bound.
-        InputCase{"case_b_sets_the_lower_bound",
+        // Projectile 2's apex lies inside its flight, which ends above its start: its start
+        // height is the plot's lower bound.
+        InputCase{"start_of_one_ending_above_it_sets_the_lower_bound",
                   Input(Launch(0, 0, 0, 90, 49), Launch(0, 10, -40, 45, 20), 2), 0,
                   Near(-0.000359974100130506), Near(38.2842193004495), Is(-40),
                   Near(78.3999999993389), true},
@@ -277,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3, Is(0), Is(60), Near(-176.4), Is(0), true},
         InputCase{"equal_launch_times", Input(Launch(4, 0, 0, 45, 20), Launch(4, 1, 0, 45, 20), 6),
                   4, Is(0), Near(29.2842193004495), Is(0), Near(10.2041191143378), true}),
-    [](const testing::TestParamInfo<InputCase>& info) { return info.param.name; });
+    test::CaseName());
 
 } // namespace
 } // namespace quiravel

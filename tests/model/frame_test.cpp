@@ -1,11 +1,11 @@
 #include "model/frame.h"
 
+#include "support/cases.h"
 #include "support/recording_surface.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +19,7 @@ using test::PlainFormat;
 using test::RecordingSurface;
 using test::SurfaceCall;
 using test::TextCall;
+using test::operator<<;
 
 using Labels = std::array<std::string, 6>;
 
@@ -65,10 +66,6 @@ struct FrameCase {
     VerticalAxis vertical;
     HorizontalAxis horizontal;
 };
-
-std::ostream& operator<<(std::ostream& out, const FrameCase& c) {
-    return out << c.name;
-}
 
 class FrameTest : public testing::TestWithParam<FrameCase> {};
 
@@ -139,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {-0.02, 0, 0, 117.6},
                   VerticalZero(5400, {"117.6", "94.1", "70.6", "47.0", "23.5", "0.0"}),
                   With(kBottomEdge, {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0"})}),
-    [](const testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
+    test::CaseName());
 
 // The maps evaluated with their own grouping. Expected values are that grouping evaluated
 // separately in IEEE double; each differs in the last place from the algebraically equal

@@ -1,19 +1,19 @@
 #include "model/motion.h"
 
+#include "support/cases.h"
+#include "support/launches.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <string>
 
 namespace quiravel {
 namespace {
 
-ProjectileLaunch Launch(int launchTime, int x0, int y0, int angleDeg, int speed) {
-    return {static_cast<std::int16_t>(launchTime), static_cast<std::int16_t>(x0),
-            static_cast<std::int16_t>(y0), static_cast<std::int16_t>(angleDeg),
-            static_cast<std::int16_t>(speed)};
-}
+using test::ExpectReadout;
+using test::Launch;
+using test::operator<<;
 
 TEST(ToRadians, UsesTheRoundedPiSoAVerticalLaunchDriftsLeft) {
     EXPECT_NEAR(ToRadians(90), 1.5708, 1e-15);
@@ -33,6 +33,21 @@ TEST(LaunchVelocity, AngleZeroIsExactlyHorizontal) {
     EXPECT_EQ(LaunchVy(flat), 0.0);
 }
 
+// Speed times the cosine and the sine of the angle made with pi taken as 3.1416, worked in
+// 50-digit arithmetic: 30 degrees is pi/6 + 1.2e-6, so vy is a little above half the speed. Near
+// 90 degrees the cosine follows the last bit of the angle in radians, 2e-16 in 1.5708.
+TEST(LaunchVelocity, ComponentsOfTheAngleWithTheRoundedPi) {
+    const ProjectileLaunch up = Launch(0, 0, 0, 90, 49);
+    EXPECT_NEAR(LaunchVx(up), -0.00017998705006525, 1e-13);
+    EXPECT_NEAR(LaunchVy(up), 48.999999999669435, 1e-13);
+    const ProjectileLaunch rising = Launch(0, 0, 0, 30, 20);
+    EXPECT_NEAR(LaunchVx(rising), 17.320495831658779, 1e-13);
+    EXPECT_NEAR(LaunchVy(rising), 10.000021207252056, 1e-13);
+    const ProjectileLaunch falling = Launch(0, 0, 0, -60, 100);
+    EXPECT_NEAR(LaunchVx(falling), 49.999787927254562, 1e-12);
+    EXPECT_NEAR(LaunchVy(falling), -86.602662818354315, 1e-12);
+}
+
 TEST(PositionAt, StartsExactlyAtTheLaunchPoint) {
     const ProjectileLaunch p = Launch(7, -35, 80, 63, 91);
     const WorldPoint at = PositionAt(p, 7.0);
@@ -44,11 +59,15 @@ TEST(PositionAt, SpeedZeroFallsStraightDown) {
     const ProjectileLaunch p = Launch(3, 12, 40, 55, 0);
     EXPECT_EQ(LaunchVx(p), 0.0);
     EXPECT_EQ(LaunchVy(p), 0.0);
-    for (double t : {3.0, 4.5, 8.0}) {
-        const double d = t - 3.0;
+    // 40 - 4.9 d^2 after d = 0, 1.5 and 5.
+    const struct {
+        double t;
+        double y;
+    } fall[] = {{3.0, 40.0}, {4.5, 28.975}, {8.0, -82.5}};
+    for (const auto& [t, y] : fall) {
         const WorldPoint at = PositionAt(p, t);
         EXPECT_EQ(at.x, 12.0) << "t = " << t;
-        EXPECT_DOUBLE_EQ(at.y, 40.0 - 4.9 * d * d) << "t = " << t;
+        EXPECT_NEAR(at.y, y, 1e-12) << "t = " << t;
     }
 }
 
@@ -68,10 +87,6 @@ struct ReadoutCase {
     ProjectileReadout expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const ReadoutCase& c) {
-    return out << c.name;
-}
-
 class ReadoutAtTest : public testing::TestWithParam<ReadoutCase> {};
 
 // Expected values worked with the velocity as a complex number v = Speed * exp(i * angle):
@@ -79,13 +94,13 @@ class ReadoutAtTest : public testing::TestWithParam<ReadoutCase> {};
 // / 3.1416.
 TEST_P(ReadoutAtTest, GivesPositionDirectionAndSpeedAtTheFinalTime) {
     const ReadoutCase& c = GetParam();
-    const ProjectileReadout r = ReadoutAt(c.launch, c.finalTime);
-    EXPECT_NEAR(r.X, c.expected.X, 1e-7);
-    EXPECT_NEAR(r.Y, c.expected.Y, 1e-7);
-    EXPECT_NEAR(r.Angle, c.expected.Angle, 1e-7);
-    EXPECT_NEAR(r.Speed, c.expected.Speed, 1e-7);
-    EXPECT_EQ(r.Angle, FinalAngle(c.launch, c.finalTime));
-    EXPECT_EQ(r.Speed, FinalSpeed(c.launch, c.finalTime));
+    ExpectReadout(ReadoutAt(c.launch, c.finalTime), c.expected, 1e-7);
+    // Each operation the readout is made of, on its own.
+    const WorldPoint at = PositionAt(c.launch, static_cast<double>(c.finalTime));
+    EXPECT_NEAR(at.x, c.expected.X, 1e-7);
+    EXPECT_NEAR(at.y, c.expected.Y, 1e-7);
+    EXPECT_NEAR(FinalAngle(c.launch, c.finalTime), c.expected.Angle, 1e-7);
+    EXPECT_NEAR(FinalSpeed(c.launch, c.finalTime), c.expected.Speed, 1e-7);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,16 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadoutCase{"extremes",
                     Launch(0, -100, -100, -90, 100),
                     50,
-                    {-100.0183660255, -17349.9999999663, -89.9998252123, 589.9999999994}}),
-    [](const testing::TestParamInfo<ReadoutCase>& info) { return info.param.name; });
-
-TEST(ReadoutAt, PositionIsPositionAtTheFinalTime) {
-    const ProjectileLaunch p = Launch(4, 17, -60, 33, 71);
-    const ProjectileReadout r = ReadoutAt(p, 29);
-    const WorldPoint at = PositionAt(p, 29.0);
-    EXPECT_EQ(r.X, at.x);
-    EXPECT_EQ(r.Y, at.y);
-}
+                    {-100.0183660255, -17349.9999999663, -89.9998252123, 589.9999999994}},
+        ReadoutCase{"later_launch_long_flight",
+                    Launch(4, 17, -60, 33, 71),
+                    29,
+                    {1505.6389560636, -2155.7637078862, -73.9020558781, 214.7509456896}}),
+    test::CaseName());
 
 } // namespace
 } // namespace quiravel

@@ -1,12 +1,12 @@
 #include "model/plot.h"
 
-#include "launch_helpers.h"
+#include "support/cases.h"
+#include "support/launches.h"
 #include "support/recording_surface.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,12 +14,17 @@
 namespace quiravel {
 namespace {
 
+using test::ClearCall;
+using test::ExpectReadout;
 using test::Input;
 using test::Launch;
+using test::LineCall;
 using test::PlainFormat;
 using test::PointCall;
 using test::RecordingSurface;
 using test::SurfaceCall;
+using test::TextCall;
+using test::operator<<;
 
 TEST(PlotPress, RefusedInputTouchesNothing) {
     for (const SimulationInput& input :
@@ -35,40 +40,115 @@ TEST(PlotPress, RefusedInputTouchesNothing) {
     }
 }
 
+// Worked in 50-digit arithmetic: the extents -20 to 78.97111562 by -96.60004772 to 44.43887289
+// put the vertical axis on x = 0 at A = 600 + 4800 * 20 / 98.97111562 = 1569.97997241 and the
+// horizontal one on y = 0 at B = 500 + 4000 * 44.43887289 / 141.03892061 = 1760.32935304.
 TEST(PlotPress, DrawsTheFrameThenTheSweep) {
     const SimulationInput input = Input(Launch(2, -20, 10, 60, 30), Launch(5, 40, -30, -30, 15), 8);
     RecordingSurface surface;
     const std::optional<PressResult> result = PlotPress(input, surface, PlainFormat{});
     ASSERT_TRUE(result.has_value());
-
-    const PlotExtents extents = CombineExtents(ExtentsOf(input.Projectile1, input.FinalTime),
-                                               ExtentsOf(input.Projectile2, input.FinalTime));
-    RecordingSurface frame;
-    DrawPlotFrame(extents, frame, PlainFormat{});
-    RecordingSurface sweep;
-    TimeSweep(input, extents, 2, sweep);
+    EXPECT_EQ(result->Extents.XMin, -20);
+    EXPECT_NEAR(result->Extents.XMax, 78.971115621232, 1e-9);
+    EXPECT_NEAR(result->Extents.YMin, -96.600047716317, 1e-9);
+    EXPECT_NEAR(result->Extents.YMax, 44.438872890340, 1e-9);
 
     // Clear, two axes of 1 + 6 * 3 calls each, then nothing but points.
-    ASSERT_EQ(frame.calls.size(), 39u);
-    ASSERT_GE(surface.calls.size(), frame.calls.size());
-    const std::vector<SurfaceCall> head(surface.calls.begin(), surface.calls.begin() + 39);
-    const std::vector<SurfaceCall> tail(surface.calls.begin() + 39, surface.calls.end());
-    EXPECT_EQ(head, frame.calls);
-    EXPECT_EQ(tail, sweep.calls);
-    // Projectile 1 is drawn at all 4801 steps; projectile 2 from t = 5, step
-    // 600 + 4800 * 3 / 6 = 3000, up to step 5399 only: its final point is the corner (XMax, YMin)
-    // of the extents, and (4800 XMax + (600 XMax - 5400 XMin)) / (XMax - XMin) comes out as
-    // 5400.000000000001 there, just past the bound.
-    const std::vector<PointCall> points = sweep.Points();
-    std::size_t green = 0;
-    for (const PointCall& p : points) {
-        green += p.colour == kProjectile2Colour ? 1 : 0;
+    const std::size_t frameCalls = 1 + 2 * (1 + 6 * 3);
+    ASSERT_GT(surface.calls.size(), frameCalls);
+    EXPECT_EQ(surface.calls[0], SurfaceCall{ClearCall{}});
+    const auto* vertical = std::get_if<LineCall>(&surface.calls[1]);
+    const auto* horizontal = std::get_if<LineCall>(&surface.calls[20]);
+    ASSERT_NE(vertical, nullptr);
+    ASSERT_NE(horizontal, nullptr);
+    EXPECT_NEAR(vertical->x1, 1569.97997241, 1e-3);
+    EXPECT_NEAR(horizontal->y1, 1760.32935304, 1e-3);
+    std::vector<std::string> labels;
+    for (std::size_t n = 0; n < frameCalls; ++n) {
+        if (const auto* text = std::get_if<TextCall>(&surface.calls[n])) {
+            labels.push_back(text->text);
+        }
     }
-    EXPECT_EQ(points.size() - green, 4801u);
-    EXPECT_EQ(green, 5399u - 3000u + 1u);
-    EXPECT_EQ(result->Readouts.Projectile2.X, extents.XMax);
-    EXPECT_EQ(result->Readouts.Projectile2.Y, extents.YMin);
-    EXPECT_GT(ScreenX(extents, result->Readouts.Projectile2.X), 5400.0);
+    EXPECT_EQ(labels, (std::vector<std::string>{"44.4", "16.2", "-12.0", "-40.2", "-68.4", "-96.6",
+                                                "-20.0", "-0.2", "19.6", "39.4", "59.2", "79.0"}));
+
+    std::vector<PointCall> points;
+    for (std::size_t n = frameCalls; n < surface.calls.size(); ++n) {
+        const auto* point = std::get_if<PointCall>(&surface.calls[n]);
+        ASSERT_NE(point, nullptr) << "call " << n << " after the frame: " << surface.calls[n];
+        points.push_back(*point);
+    }
+    // Projectile 1 at all 4801 steps from t = 2; projectile 2 from t = 5, step
+    // 600 + 4800 * 3 / 6 = 3000, each step after projectile 1's point.
+    ASSERT_EQ(points.size(), 4801u + 2401u);
+    for (std::size_t n = 0; n < points.size(); ++n) {
+        const bool second = n >= 2400 && (n - 2400) % 2 == 1;
+        ASSERT_EQ(points[n].colour, second ? kProjectile2Colour : kProjectile1Colour) << n;
+    }
+    // Each starts at its launch point: (-20, 10) and (40, -30).
+    EXPECT_EQ(points[0].x, 600.0f);
+    EXPECT_NEAR(points[0].y, 1476.71969531, 1e-3);
+    EXPECT_NEAR(points[2401].x, 3509.93991724, 1e-3);
+    EXPECT_NEAR(points[2401].y, 2611.15832623, 1e-3);
+    // Projectile 1 ends inside; projectile 2 ends on the corner (XMax, YMin) of the extents, where
+    // the mapping's rounding puts it just past the right bound, 5400.000000000001: drawn on it.
+    EXPECT_NEAR(points[points.size() - 2].x, 4964.89136229, 1e-3);
+    EXPECT_NEAR(points[points.size() - 2].y, 2058.55077679, 1e-3);
+    EXPECT_EQ(points.back(), (PointCall{5400, 4500, kProjectile2Colour}));
+}
+
+// Positions on the extents that the mapping's rounding puts a hair outside the plot area are drawn
+// on its bounds, so that a flight always shows whole.
+struct EdgeCase {
+    std::string name;
+    SimulationInput input;
+    PointCall first1, first2; // each projectile's first point
+};
+
+class PlotPressEdges : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(PlotPressEdges, DrawEveryPointOfBothFlights) {
+    const EdgeCase& c = GetParam();
+    RecordingSurface surface;
+    ASSERT_TRUE(PlotPress(c.input, surface, PlainFormat{}).has_value());
+    const std::vector<PointCall> points = surface.Points();
+    ASSERT_EQ(points.size(), 2u * 4801u);
+    EXPECT_EQ(points[0], c.first1);
+    EXPECT_EQ(points[1], c.first2);
+    for (std::size_t n = 0; n < points.size(); ++n) {
+        ASSERT_TRUE(points[n].x >= 600 && points[n].x <= 5400 && points[n].y >= 500 &&
+                    points[n].y <= 4500)
+            << "point " << n << ": " << SurfaceCall{points[n]};
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlotPressEdges,
+    testing::Values(
+        // Both at rest, falling from y = 0, the top of the extents -71..0 by -4.9..0; ScreenY(0)
+        // comes out as 499.99999999999994.
+        EdgeCase{"launch_points_on_the_top_bound",
+                 Input(Launch(0, -71, 0, 0, 0), Launch(0, 0, 0, 0, 0), 1),
+                 {600, 500, kProjectile1Colour},
+                 {5400, 500, kProjectile2Colour}},
+        // Projectile 2 straight down drifts left by 0.0046, the whole width; projectile 1 at rest
+        // at x = -100, the right bound, where ScreenX comes out as 5400.000000001065.
+        EdgeCase{"flight_at_rest_on_the_right_bound",
+                 Input(Launch(0, -100, -100, -90, 0), Launch(0, -100, -100, -90, 50), 25),
+                 {5400, 500, kProjectile1Colour},
+                 {5400, 500, kProjectile2Colour}}),
+    test::CaseName());
+
+TEST(PlotPress, AFlightAtRestOnTheRightBoundIsDrawnOnIt) {
+    const SimulationInput input =
+        Input(Launch(0, -100, -100, -90, 0), Launch(0, -100, -100, -90, 50), 25);
+    RecordingSurface surface;
+    ASSERT_TRUE(PlotPress(input, surface, PlainFormat{}).has_value());
+    std::size_t onTheBound = 0;
+    for (const PointCall& p : surface.Points()) {
+        onTheBound += p.colour == kProjectile1Colour && p.x == 5400.0f ? 1 : 0;
+    }
+    EXPECT_EQ(onTheBound, 4801u);
 }
 
 struct ReadoutCase {
@@ -78,18 +158,7 @@ struct ReadoutCase {
     ProjectileReadout projectile2;
 };
 
-std::ostream& operator<<(std::ostream& out, const ReadoutCase& c) {
-    return out << c.name;
-}
-
 class PlotPressReadouts : public testing::TestWithParam<ReadoutCase> {};
-
-void ExpectReadout(const ProjectileReadout& actual, const ProjectileReadout& expected) {
-    EXPECT_NEAR(actual.X, expected.X, 1e-9);
-    EXPECT_NEAR(actual.Y, expected.Y, 1e-9);
-    EXPECT_NEAR(actual.Angle, expected.Angle, 1e-9);
-    EXPECT_NEAR(actual.Speed, expected.Speed, 1e-9);
-}
 
 // Worked in 40-digit arithmetic: position z0 + v D - 4.9 i D^2, final velocity v - 9.8 i D,
 // angle its phase times 180 / 3.1416.
@@ -118,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Input(Launch(2, -20, 10, 60, 30), Launch(5, 40, -30, -30, 15), 8),
                         {69.99961826906, -10.51520692696, -65.43719130718, 36.08459582382},
                         {78.97111562123, -96.60004771632, -70.60560252284, 39.11982790402}}),
-    [](const testing::TestParamInfo<ReadoutCase>& info) { return info.param.name; });
+    test::CaseName());
 
 } // namespace
 } // namespace quiravel

@@ -2,17 +2,20 @@
 
 #include "model/frame.h"
 
-#include "launch_helpers.h"
+#include "support/launches.h"
 #include "support/recording_surface.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace quiravel {
 namespace {
 
+using test::ExpectReadout;
 using test::Input;
 using test::Launch;
 using test::PointCall;
@@ -20,13 +23,6 @@ using test::RecordingSurface;
 
 // The angle shown for a projectile at rest is the direction of its fall: -90 * pi / 3.1416.
 constexpr double kStraightDownAngle = -89.99978954134;
-
-void ExpectReadout(const ProjectileReadout& r, double x, double y, double angle, double speed) {
-    EXPECT_NEAR(r.X, x, 1e-9);
-    EXPECT_NEAR(r.Y, y, 1e-9);
-    EXPECT_NEAR(r.Angle, angle, 1e-9);
-    EXPECT_NEAR(r.Speed, speed, 1e-9);
-}
 
 std::size_t CountColour(const std::vector<PointCall>& points, Rgb colour) {
     std::size_t n = 0;
@@ -72,12 +68,38 @@ TEST(SweepTrajectory, GivesPositionAtToTheBit) {
     }
 }
 
+// A point inside the plot area is drawn where it maps, to the bit; one outside by at most 0.01
+// twips on the bound it has passed; any other nowhere.
+TEST(PlaceInPlotArea, MovesOnlyPointsJustOutsideOntoTheBound) {
+    const auto expectAt = [](double sx, double sy, double x, double y) {
+        double px = sx;
+        double py = sy;
+        ASSERT_TRUE(PlaceInPlotArea(px, py)) << sx << ", " << sy;
+        EXPECT_EQ(px, x);
+        EXPECT_EQ(py, y);
+    };
+    expectAt(600.0000000001, 4499.9999999, 600.0000000001, 4499.9999999);
+    expectAt(600, 500, 600, 500);
+    expectAt(5400, 4500, 5400, 4500);
+    expectAt(599.995, 4500.005, 600, 4500);
+    expectAt(5400.004, 499.996, 5400, 500);
+    expectAt(599.991, 2000, 600, 2000);
+    for (const auto& [sx, sy] :
+         {std::pair{599.98, 1000.0}, std::pair{5400.02, 1000.0}, std::pair{1000.0, 499.98},
+          std::pair{1000.0, 4500.02}, std::pair{-1e300, 1000.0}, std::pair{1000.0, 1e300},
+          std::pair{std::nan(""), 1000.0}, std::pair{1000.0, std::nan("")}}) {
+        double px = sx;
+        double py = sy;
+        EXPECT_FALSE(PlaceInPlotArea(px, py)) << sx << ", " << sy;
+    }
+}
+
 // Extents wide enough that both flights stay inside; every step draws both points.
 TEST(TimeSweep, EqualLaunchTimesDrawBothAtEveryStepInOrder) {
     const SimulationInput input = Input(Launch(0, 0, 0, 45, 20), Launch(0, 10, -40, 45, 20), 2);
     const PlotExtents extents{-10, 50, -50, 20};
     RecordingSurface surface;
-    const SweepReadouts readouts = TimeSweep(input, extents, 0, surface);
+    const SweepReadouts readouts = TimeSweep(input, extents, surface);
 
     ASSERT_EQ(surface.calls.size(), surface.Points().size()) << "the sweep only draws points";
     const std::vector<PointCall> points = surface.Points();
@@ -97,10 +119,10 @@ TEST(TimeSweep, EqualLaunchTimesDrawBothAtEveryStepInOrder) {
               (PointCall{2200, static_cast<float>(275000.0 / 70.0), kProjectile2Colour}));
 
     // The final readouts, worked independently ...
-    ExpectReadout(readouts.Projectile1, 28.28421930045, 8.684323194379, -21.1029566494,
-                  15.15873561318);
-    ExpectReadout(readouts.Projectile2, 38.28421930045, -31.31567680562, -21.1029566494,
-                  15.15873561318);
+    ExpectReadout(readouts.Projectile1,
+                  {28.28421930045, 8.684323194379, -21.1029566494, 15.15873561318});
+    ExpectReadout(readouts.Projectile2,
+                  {38.28421930045, -31.31567680562, -21.1029566494, 15.15873561318});
     // ... are where the last step put each projectile: sx = 80 x + 1400, sy = (115000 - 4000 y)
     // / 70.
     const PointCall& last1 = points[points.size() - 2];
@@ -127,7 +149,7 @@ TEST(TimeSweep, LaterLaunchJoinsAtTheStepOfItsLaunchTime) {
     const SimulationInput input = Input(Launch(0, -100, 0, 45, 10), Launch(10, 20, 50, 30, 20), 50);
     const PlotExtents extents{-200, 1000, -13000, 500};
     RecordingSurface surface;
-    const SweepReadouts readouts = TimeSweep(input, extents, 0, surface);
+    const SweepReadouts readouts = TimeSweep(input, extents, surface);
 
     const std::vector<PointCall> points = surface.Points();
     EXPECT_EQ(CountColour(points, kProjectile1Colour), 4801u);
@@ -141,35 +163,66 @@ TEST(TimeSweep, LaterLaunchJoinsAtTheStepOfItsLaunchTime) {
               (PointCall{1480, static_cast<float>(8550000.0 / 13500.0), kProjectile2Colour}));
     EXPECT_EQ(points[962].colour, kProjectile1Colour);
 
-    ExpectReadout(readouts.Projectile1, 253.5527412556, -11896.44596007, -89.16092550592,
-                  482.9806836897);
-    ExpectReadout(readouts.Projectile2, 712.8198332664, -7389.99915171, -87.40369056049,
-                  382.392446805);
+    ExpectReadout(readouts.Projectile1,
+                  {253.5527412556, -11896.44596007, -89.16092550592, 482.9806836897});
+    ExpectReadout(readouts.Projectile2,
+                  {712.8198332664, -7389.99915171, -87.40369056049, 382.392446805});
 }
 
 // Two projectiles at rest in the corners of the extents {0, 10, -10, 10}: projectile 1 at
 // (0, 10) maps to (600, 500) and falls along x = 600 without leaving the area before the final
-// time; projectile 2 at (10, -10) maps to (5400, 4500) and falls out at once.
-TEST(TimeSweep, DrawsPointsOnTheBoundsAndNoneOutside) {
+// time; projectile 2 at (10, -10) maps to (5400, 4500) and falls out: step 600 + k, after
+// d = k / 2400, maps to y = 4500 + 200 * 4.9 d^2 = 4500 + 0.000170139 k^2. Up to k = 7
+// (4500.00834) that is within 0.01 of the bound and drawn on it; from k = 8 (4500.01089) on,
+// nothing is drawn.
+TEST(TimeSweep, DrawsPointsOnTheBoundsAndOnesJustOutsideButNoneFurther) {
     const SimulationInput input = Input(Launch(0, 0, 10, 0, 0), Launch(0, 10, -10, 0, 0), 2);
     const PlotExtents extents{0, 10, -10, 10};
     RecordingSurface surface;
-    const SweepReadouts readouts = TimeSweep(input, extents, 0, surface);
+    const SweepReadouts readouts = TimeSweep(input, extents, surface);
 
     const std::vector<PointCall> points = surface.Points();
-    ASSERT_EQ(points.size(), 4801u + 1u);
+    ASSERT_EQ(points.size(), 4801u + 8u);
     EXPECT_EQ(points[0], (PointCall{600, 500, kProjectile1Colour}));
-    EXPECT_EQ(points[1], (PointCall{5400, 4500, kProjectile2Colour}));
-    for (std::size_t n = 2; n < points.size(); ++n) {
-        ASSERT_EQ(points[n].colour, kProjectile1Colour) << "point " << n;
-        ASSERT_EQ(points[n].x, 600.0f) << "point " << n;
+    for (std::size_t k = 0; k < 8; ++k) {
+        EXPECT_EQ(points[2 * k + 1], (PointCall{5400, 4500, kProjectile2Colour})) << "step " << k;
     }
+    std::size_t blue = 0;
+    for (const PointCall& p : points) {
+        if (p.colour == kProjectile1Colour) {
+            ++blue;
+            ASSERT_EQ(p.x, 600.0f);
+        }
+    }
+    EXPECT_EQ(blue, 4801u);
     // 10 - 19.6 maps to 500 + 4000 * 19.6 / 20.
     EXPECT_NEAR(points.back().y, 4420, 1e-3);
 
     // Projectile 2 left the area, yet its readouts are its state at the final time.
-    ExpectReadout(readouts.Projectile1, 0, -9.6, kStraightDownAngle, 19.6);
-    ExpectReadout(readouts.Projectile2, 10, -29.6, kStraightDownAngle, 19.6);
+    ExpectReadout(readouts.Projectile1, {0, -9.6, kStraightDownAngle, 19.6});
+    ExpectReadout(readouts.Projectile2, {10, -29.6, kStraightDownAngle, 19.6});
+}
+
+// A projectile at rest at (0, 0) from time 0 to 1, against extents that leave x = 0 a hair left
+// of XMin: ScreenX(0) = 600 - 4800 * offset / 4.8. Within 0.01 twips all its points are drawn on
+// the left bound; beyond, none is. (Projectile 2 stands at x = 100, far outside.)
+TEST(TimeSweep, DrawsAPositionJustLeftOfTheAreaOnTheBoundOnlyWithinTheTolerance) {
+    const SimulationInput input = Input(Launch(0, 0, 0, 0, 0), Launch(0, 100, 0, 0, 0), 1);
+    for (const auto& [offset, drawn] : {std::pair{0.000009, true}, std::pair{0.000011, false}}) {
+        // 600 - 0.009 and 600 - 0.011.
+        const PlotExtents extents{offset, offset + 4.8, -5, 1};
+        RecordingSurface surface;
+        TimeSweep(input, extents, surface);
+        const std::vector<PointCall> points = surface.Points();
+        ASSERT_EQ(points.size(), drawn ? 4801u : 0u) << "offset " << offset;
+        for (const PointCall& p : points) {
+            ASSERT_EQ(p.x, 600.0f);
+        }
+        if (drawn) {
+            // y = 0 maps to 500 + 4000 / 6.
+            EXPECT_NEAR(points.front().y, 500 + 4000.0 / 6.0, 1e-3);
+        }
+    }
 }
 
 // Moving at 10 along y = -4.9 t^2 from x = 0, against extents from x = 5 to 15: x is 5 at
@@ -178,7 +231,7 @@ TEST(TimeSweep, CutsTheTraceAtTheHorizontalBounds) {
     const SimulationInput input = Input(Launch(0, 0, 0, 0, 10), Launch(0, 100, 0, 0, 0), 2);
     const PlotExtents extents{5, 15, -20, 0};
     RecordingSurface surface;
-    const SweepReadouts readouts = TimeSweep(input, extents, 0, surface);
+    const SweepReadouts readouts = TimeSweep(input, extents, surface);
 
     const std::vector<PointCall> points = surface.Points();
     ASSERT_EQ(points.size(), 4200u - 1800u + 1u) << "projectile 2 stands at x = 100, outside";
@@ -189,8 +242,8 @@ TEST(TimeSweep, CutsTheTraceAtTheHorizontalBounds) {
     EXPECT_EQ(points.back().x, 5400.0f);
     EXPECT_NEAR(points.back().y, 500 + 11.025 * 200, 1e-3);
 
-    ExpectReadout(readouts.Projectile1, 20, -19.6, -62.96899249126, 22.00363606316);
-    ExpectReadout(readouts.Projectile2, 100, -19.6, kStraightDownAngle, 19.6);
+    ExpectReadout(readouts.Projectile1, {20, -19.6, -62.96899249126, 22.00363606316});
+    ExpectReadout(readouts.Projectile2, {100, -19.6, kStraightDownAngle, 19.6});
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 
 #include "ui/form1.h"
 
+#include "model/settings.h"
 #include "toolkit/picture_box.h"
+
+#include "support/cases.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +21,6 @@
 #include <QTest>
 
 #include <array>
-#include <ostream>
 #include <vector>
 
 namespace quiravel::ui {
@@ -42,9 +44,7 @@ struct BadText {
     Where where = Where::AtTheEnd;
 };
 
-std::ostream& operator<<(std::ostream& out, const BadText& t) {
-    return out << t.name;
-}
+using test::operator<<;
 
 // Each character as its key: the keys with a meaning of their own in a text box as those keys,
 // anything else as a key the keyboard does not name, carrying the character as its text (a
@@ -119,7 +119,7 @@ void Enter(QLineEdit* box, const BadText& bad) {
 
 // Both projectiles in flight from different launch times, one rising and one falling, so that the
 // plot has both axes inside it and both colours of points.
-constexpr std::array<int, 11> kScrollValues = {2, 5, -20, 40, 10, -30, 60, -30, 30, 15, 8};
+constexpr SettingValues kScrollValues = {2, 5, -20, 40, 10, -30, 60, -30, 30, 15, 8};
 constexpr int kFinalTimeBar = 11;
 
 class BadInputTest : public testing::TestWithParam<BadText> {
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                 Entry::Pasted},
         BadText{"hundred_thousand_pasted",
                 Repeated(kNonLatin + kNumbers + QStringLiteral("\n"), 100'000), Entry::Pasted}),
-    [](const testing::TestParamInfo<BadText>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 } // namespace
 } // namespace quiravel::ui

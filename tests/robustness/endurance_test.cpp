@@ -74,13 +74,13 @@ void LetTheLoopRun() {
 // Moves the scroll bars to input number `index` of a seeded stream and presses "Aceptar", then
 // lets the form repaint. Returns whether the input can be plotted.
 bool Press(Form1* form, std::uint64_t index) {
-    const test::ScrollValues values = test::SeededScrollValues(kSeed, index);
+    const SettingValues values = test::SeededSettingValues(kSeed, index);
     for (std::size_t n = 0; n < values.size(); ++n) {
         Child<QScrollBar>(form, QStringLiteral("HScroll%1").arg(n + 1))->setValue(values[n]);
     }
     QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("Command1")), Qt::LeftButton);
     LetTheLoopRun();
-    return !test::MustBeRefused(test::InputOf(values));
+    return !test::MustBeRefused(InputOf(values));
 }
 
 void CloseBox(QWidget* form) {

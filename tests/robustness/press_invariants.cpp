@@ -22,6 +22,9 @@ constexpr float kPictureHeight = 5000;
 // place of the largest term it is computed from.
 constexpr double kSlackUlps = 4;
 
+// How far outside the plot area a point may map and still be drawn, on the bound it has passed.
+constexpr double kEdgeTwips = 0.01;
+
 // Builds a failure message only when there is a failure: the checks run millions of times.
 class Failure {
 public:
@@ -74,8 +77,10 @@ public:
         }
         if (colour == kProjectile1Colour) {
             last1 = {x, y};
+            ++points1;
         } else if (colour == kProjectile2Colour) {
             last2 = {x, y};
+            ++points2;
         } else if (!failure.Failed()) {
             failure.Add() << "a point in neither projectile's colour";
         }
@@ -85,6 +90,8 @@ public:
     long calls = 0;
     std::optional<DrawnPoint> last1;
     std::optional<DrawnPoint> last2;
+    int points1 = 0;
+    int points2 = 0;
 
 private:
     void CheckOnPicture(const char* what, float x, float y) {
@@ -147,11 +154,12 @@ struct Flight {
     double vy;
 };
 
-// Every position of the sweep inside the extents: the steps are made again here, with the time of
-// step i, ((final - start) * i + (5400 * start - 600 * final)) / 4800.
+// Every position of the sweep inside the extents, and a point drawn for each: the steps are made
+// again here, with the time of step i, ((final - start) * i + (5400 * start - 600 * final)) / 4800.
 void CheckSweepInsideExtents(const SimulationInput& input, int sweepStart, const PlotExtents& e,
-                             Failure& failure) {
+                             const CheckingSurface& surface, Failure& failure) {
     const Flight flights[] = {Flight(input.Projectile1), Flight(input.Projectile2)};
+    int inFlight[] = {0, 0};
     const int span = input.FinalTime - sweepStart;
     const int offset = 5400 * sweepStart - 600 * input.FinalTime;
     for (int i = kFirstSweepStep; i <= kLastSweepStep; ++i) {
@@ -160,6 +168,7 @@ void CheckSweepInsideExtents(const SimulationInput& input, int sweepStart, const
             if (t < flight.launch.LaunchTime) {
                 continue;
             }
+            ++inFlight[&flight - flights];
             const double d = t - flight.launch.LaunchTime;
             const WorldPoint at = flight.At(t);
             if (!Within(at.x, e.XMin, e.XMax, flight.XTerms(d)) ||
@@ -171,6 +180,10 @@ void CheckSweepInsideExtents(const SimulationInput& input, int sweepStart, const
                 return;
             }
         }
+    }
+    if (surface.points1 != inFlight[0] || surface.points2 != inFlight[1]) {
+        failure.Add() << "p1 drew " << surface.points1 << " points in " << inFlight[0]
+                      << " steps of flight, p2 " << surface.points2 << " in " << inFlight[1];
     }
 }
 
@@ -190,28 +203,25 @@ void CheckLastStep(const char* name, const ProjectileLaunch& p, int sweepStart, 
                       << readout.X << ", " << readout.Y << ")";
         return;
     }
+    // Where it maps, or on the bound it has passed by no more than the tolerance.
     const double sx = ScreenX(e, at.x);
     const double sy = ScreenY(e, at.y);
-    if (sx >= 600 && sx <= 5400 && sy >= 500 && sy <= 4500) {
-        const float fx = static_cast<float>(sx);
-        const float fy = static_cast<float>(sy);
-        if (!lastDrawn || lastDrawn->x != fx || lastDrawn->y != fy) {
-            failure.Add() << name << " ends at screen (" << fx << ", " << fy
-                          << ") but its last point drawn is elsewhere";
-        }
+    const double onX = std::clamp(sx, 600.0, 5400.0);
+    const double onY = std::clamp(sy, 500.0, 4500.0);
+    if (!(std::abs(sx - onX) <= kEdgeTwips && std::abs(sy - onY) <= kEdgeTwips)) {
+        failure.Add() << name << " ends at screen (" << sx << ", " << sy
+                      << "), too far outside the plot area to be drawn";
+        return;
+    }
+    const float fx = static_cast<float>(onX);
+    const float fy = static_cast<float>(onY);
+    if (!lastDrawn || lastDrawn->x != fx || lastDrawn->y != fy) {
+        failure.Add() << name << " ends at screen (" << sx << ", " << sy
+                      << ") but its last point drawn is elsewhere";
     }
 }
 
 } // namespace
-
-SimulationInput InputOf(const ScrollValues& v) {
-    const auto i16 = [](int value) {
-        return static_cast<std::int16_t>(value);
-    };
-    return {{i16(v[0]), i16(v[2]), i16(v[4]), i16(v[6]), i16(v[8])},
-            {i16(v[1]), i16(v[3]), i16(v[5]), i16(v[7]), i16(v[9])},
-            i16(v[10])};
-}
 
 namespace {
 
@@ -224,15 +234,15 @@ std::uint64_t Mix(std::uint64_t z) {
 
 } // namespace
 
-ScrollValues SeededScrollValues(std::uint64_t seed, std::uint64_t index) {
+SettingValues SeededSettingValues(std::uint64_t seed, std::uint64_t index) {
     std::uint64_t state = Mix(seed ^ Mix(index + 1));
-    ScrollValues values{};
+    SettingValues values{};
     for (std::size_t f = 0; f < values.size(); ++f) {
         state += 0x9e3779b97f4a7c15ULL;
         const std::uint64_t bits = Mix(state) >> 32;
-        const auto span =
-            static_cast<std::uint64_t>(kScrollRanges[f].max - kScrollRanges[f].min + 1);
-        values[f] = kScrollRanges[f].min + static_cast<int>((bits * span) >> 32);
+        const SettingRange& range = kSettingRanges[f];
+        const auto span = static_cast<std::uint64_t>(range.Max - range.Min + 1);
+        values[f] = range.Min + static_cast<int>((bits * span) >> 32);
     }
     return values;
 }
@@ -293,7 +303,7 @@ std::optional<std::string> CheckPress(const SimulationInput& input) {
     CheckLastStep("p2", input.Projectile2, sweepStart, input.FinalTime, extents,
                   result->Readouts.Projectile2, surface.last2, failure);
     if (!failure.Failed()) {
-        CheckSweepInsideExtents(input, sweepStart, extents, failure);
+        CheckSweepInsideExtents(input, sweepStart, extents, surface, failure);
     }
     return failure.Message();
 }

@@ -5,43 +5,17 @@
 // test framework.
 
 #include "model/motion.h"
+#include "model/settings.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace quiravel::test {
 
-// The values of HScroll1 to HScroll11, in that order: launch times, initial x, initial y, angles,
-// speeds (projectile 1, then 2, for each), then the final time.
-using ScrollValues = std::array<int, 11>;
-
-struct ScrollRange {
-    int min;
-    int max;
-};
-
-// The range of each scroll bar, in the order of ScrollValues.
-inline constexpr std::array<ScrollRange, 11> kScrollRanges{{
-    {0, 50},     // launch times
-    {0, 50},     //
-    {-100, 100}, // initial x
-    {-100, 100}, //
-    {-100, 100}, // initial y
-    {-100, 100}, //
-    {-90, 90},   // angles
-    {-90, 90},   //
-    {0, 100},    // speeds
-    {0, 100},    //
-    {0, 50},     // final time
-}};
-
-SimulationInput InputOf(const ScrollValues& values);
-
-// Scroll values number `index` of the stream of `seed`, each uniform over its bar's range. They
-// depend on nothing else, so a failing input can be made again by itself.
-ScrollValues SeededScrollValues(std::uint64_t seed, std::uint64_t index);
+// Settings number `index` of the stream of `seed`, each uniform over its range in kSettingRanges.
+// They depend on nothing else, so a failing input can be made again by itself.
+SettingValues SeededSettingValues(std::uint64_t seed, std::uint64_t index);
 
 // "p1 (t, x0, y0, angle, speed), p2 (...), final t", for failure messages.
 std::string Describe(const SimulationInput& input);
@@ -56,8 +30,10 @@ bool MustBeRefused(const SimulationInput& input);
 // - otherwise every coordinate of the frame lies on the picture (0..6000 x 0..5000), every label
 //   value and every readout is finite, every point lies in the plot area (600..5400 x 500..4500)
 //   in its projectile's colour, every position of the sweep lies inside the plot extents (within
-//   a few units in the last place of its terms), and the last step is at the final time and lands
-//   exactly on the readouts: on the last point drawn too, when that step maps into the plot area.
+//   a few units in the last place of its terms), every step at which a projectile is in flight
+//   draws its point (none maps further outside the area than the 0.01 twips a point may be off
+//   and still be drawn, on the bound), and the last step is at the final time and lands exactly
+//   on the readouts and on the last point drawn: where it maps, or on the bound it is just past.
 std::optional<std::string> CheckPress(const SimulationInput& input);
 
 } // namespace quiravel::test

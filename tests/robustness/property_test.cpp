@@ -33,7 +33,7 @@ struct Outcome {
 };
 
 // Checks inputs 0 to count - 1 on every core.
-Outcome CheckAll(std::uint64_t count, const std::function<ScrollValues(std::uint64_t)>& valuesAt) {
+Outcome CheckAll(std::uint64_t count, const std::function<SettingValues(std::uint64_t)>& valuesAt) {
     constexpr std::uint64_t kBlock = 2048;
     constexpr std::size_t kFailuresKept = 10;
     std::atomic<std::uint64_t> next{0};
@@ -81,14 +81,14 @@ void ExpectNoFailures(const Outcome& outcome) {
 
 TEST(PressProperties, HoldForEveryCombinationOfEachFieldAtItsMinimumZeroAndMaximum) {
     std::vector<std::vector<int>> choices;
-    for (const ScrollRange& r : kScrollRanges) {
-        std::vector<int> c{r.min, 0, r.max};
+    for (const SettingRange& r : kSettingRanges) {
+        std::vector<int> c{r.Min, 0, r.Max};
         c.erase(std::unique(c.begin(), c.end()), c.end());
         choices.push_back(c);
     }
     // Mixed radix: digit f of the index picks field f's value.
     const auto valuesAt = [&choices](std::uint64_t index) {
-        ScrollValues values{};
+        SettingValues values{};
         for (std::size_t f = 0; f < values.size(); ++f) {
             values[f] = choices[f][index % choices[f].size()];
             index /= choices[f].size();
@@ -118,7 +118,7 @@ TEST(PressProperties, HoldForAMillionSeededRandomInputs) {
     ASSERT_GT(count, 0u);
 
     const Outcome outcome =
-        CheckAll(count, [seed](std::uint64_t i) { return SeededScrollValues(seed, i); });
+        CheckAll(count, [seed](std::uint64_t i) { return SeededSettingValues(seed, i); });
     ExpectNoFailures(outcome);
     SCOPED_TRACE("seed " + std::to_string(seed));
     EXPECT_EQ(outcome.refused + outcome.plotted, count);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -113,9 +114,28 @@ TEST_F(HScrollBarTest, DraggedThumbChangesTheValueOnceOnRelease) {
     EXPECT_EQ(bar.value(), 60);
 }
 
-TEST_F(HScrollBarTest, TakesTheFocusByTabAndByClick) {
-    EXPECT_TRUE(bar.focusPolicy() & Qt::TabFocus);
-    EXPECT_TRUE(bar.focusPolicy() & Qt::ClickFocus);
+// In a window beside a text box: Tab from the box moves the focus to the bar, and a click on the
+// bar takes it there from the box.
+TEST(HScrollBarFocus, ComesByTabAndByClick) {
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    box->setGeometry(0, 0, 97, 20);
+    auto* bar = new HScrollBar(-100, 100, 5, 10, &window);
+    bar->setGeometry(0, 30, 97, 17);
+    window.resize(120, 60);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_TRUE(bar->hasFocus());
+
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->rect().center());
+    EXPECT_TRUE(bar->hasFocus());
 }
 
 } // namespace

@@ -11,7 +11,9 @@ std::optional<PressResult> PlotPress(const SimulationInput& input, DrawingSurfac
         return std::nullopt;
     }
     DrawPlotFrame(extents, surface, format);
-    return PressResult{extents, TimeSweep(input, extents, surface)};
+    PressResult result{extents, {}, {}};
+    result.Readouts = TimeSweep(input, extents, surface, &result.Flight);
+    return result;
 }
 
 } // namespace quiravel

@@ -10,16 +10,17 @@
 
 namespace quiravel {
 
-// What a press that draws has shown: the world rectangle of the plot, and each projectile's state
-// at the final time, which the sweep ends on.
+// What a press that draws has shown: the world rectangle of the plot, each projectile's state at
+// the final time, which the sweep ends on, and every step of the flight the sweep went through.
 struct PressResult {
     PlotExtents Extents;
     SweepReadouts Readouts;
+    FlightRecord Flight;
 };
 
 // Works out the extents and tests the guard; when the guard fails, returns nothing without a
 // single call on the surface. Otherwise draws the frame and both trajectories and returns the
-// extents and each projectile's state at the final time.
+// extents, each projectile's state at the final time and the record of the flight.
 std::optional<PressResult> PlotPress(const SimulationInput& input, DrawingSurface& surface,
                                      const NumberFormat& format);
 

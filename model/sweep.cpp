@@ -22,31 +22,45 @@ WorldPoint Trajectory::At(double t) const {
 
 namespace {
 
-void PlotStep(const Trajectory& trajectory, double t, double finalTime, const PlotExtents& extents,
-              Rgb colour, DrawingSurface& surface) {
-    if (!(t >= static_cast<double>(trajectory.Launch().LaunchTime) && t <= finalTime)) {
+struct Flight {
+    Trajectory trajectory;
+    Rgb colour;
+    std::uint8_t projectile;
+};
+
+void PlotStep(const Flight& flight, double t, double finalTime, const PlotExtents& extents,
+              DrawingSurface& surface, FlightRecord* record) {
+    if (!(t >= static_cast<double>(flight.trajectory.Launch().LaunchTime) && t <= finalTime)) {
         return;
     }
-    const WorldPoint at = trajectory.At(t);
+    const WorldPoint at = flight.trajectory.At(t);
     double sx = ScreenX(extents, at.x);
     double sy = ScreenY(extents, at.y);
-    if (PlaceInPlotArea(sx, sy)) {
-        surface.Point(static_cast<float>(sx), static_cast<float>(sy), colour);
+    const bool drawn = PlaceInPlotArea(sx, sy);
+    if (drawn) {
+        surface.Point(static_cast<float>(sx), static_cast<float>(sy), flight.colour);
+    }
+    if (record) {
+        record->push_back(
+            {t, at, static_cast<float>(sx), static_cast<float>(sy), flight.projectile, drawn});
     }
 }
 
 } // namespace
 
 SweepReadouts TimeSweep(const SimulationInput& input, const PlotExtents& extents,
-                        DrawingSurface& surface) {
+                        DrawingSurface& surface, FlightRecord* record) {
     const int sweepStart = SweepStartTime(input);
-    const Trajectory first(input.Projectile1);
-    const Trajectory second(input.Projectile2);
+    const Flight first{Trajectory(input.Projectile1), kProjectile1Colour, 1};
+    const Flight second{Trajectory(input.Projectile2), kProjectile2Colour, 2};
     const double finalTime = input.FinalTime;
+    if (record) {
+        record->reserve(record->size() + 2 * kSweepStepCount);
+    }
     for (int i = kFirstSweepStep; i <= kLastSweepStep; ++i) {
         const double t = SweepTime(i, sweepStart, input.FinalTime);
-        PlotStep(first, t, finalTime, extents, kProjectile1Colour, surface);
-        PlotStep(second, t, finalTime, extents, kProjectile2Colour, surface);
+        PlotStep(first, t, finalTime, extents, surface, record);
+        PlotStep(second, t, finalTime, extents, surface, record);
     }
     // The last step is at the final time exactly, so these are the states it ended on.
     return {ReadoutAt(input.Projectile1, input.FinalTime),

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace quiravel {
 
@@ -74,12 +76,27 @@ struct SweepReadouts {
     ProjectileReadout Projectile2;
 };
 
+// One projectile at one step of the sweep: the step's time, the position there, and where the
+// point was drawn, if it was.
+struct FlightPoint {
+    double T = 0;
+    WorldPoint World;
+    float ScreenX = 0; // as handed to the surface; meaningful when Drawn
+    float ScreenY = 0;
+    std::uint8_t Projectile = 1; // 1 or 2
+    bool Drawn = false;
+};
+
+// Every step of both projectiles in flight, in the order the sweep met them: by step, and within
+// a step projectile 1 first. The points drawn are, in order, the sweep's calls on the surface.
+using FlightRecord = std::vector<FlightPoint>;
+
 // Draws both trajectories point by point, from SweepStartTime(input) to the final time: per step
 // projectile 1, then projectile 2, each from the first step whose time has reached its launch
 // time. A point is drawn where PlaceInPlotArea puts it, and not at all when it maps outside the
-// plot area by more than kEdgeTolerance. Requires
-// DrawingGuard to hold for the input and the extents.
+// plot area by more than kEdgeTolerance. When `record` is given, every step of each projectile in
+// flight is appended to it. Requires DrawingGuard to hold for the input and the extents.
 SweepReadouts TimeSweep(const SimulationInput& input, const PlotExtents& extents,
-                        DrawingSurface& surface);
+                        DrawingSurface& surface, FlightRecord* record = nullptr);
 
 } // namespace quiravel

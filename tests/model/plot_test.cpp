@@ -81,6 +81,13 @@ TEST(PlotPress, DrawsTheFrameThenTheSweep) {
     // Projectile 1 at all 4801 steps from t = 2; projectile 2 from t = 5, step
     // 600 + 4800 * 3 / 6 = 3000, each step after projectile 1's point.
     ASSERT_EQ(points.size(), 4801u + 2401u);
+    // The press keeps the record of its flight: every step drawn here, and nothing more.
+    ASSERT_EQ(result->Flight.size(), points.size());
+    for (std::size_t n = 0; n < points.size(); ++n) {
+        ASSERT_TRUE(result->Flight[n].Drawn) << n;
+        ASSERT_EQ(result->Flight[n].ScreenX, points[n].x) << n;
+        ASSERT_EQ(result->Flight[n].ScreenY, points[n].y) << n;
+    }
     for (std::size_t n = 0; n < points.size(); ++n) {
         const bool second = n >= 2400 && (n - 2400) % 2 == 1;
         ASSERT_EQ(points[n].colour, second ? kProjectile2Colour : kProjectile1Colour) << n;

@@ -246,5 +246,69 @@ TEST(TimeSweep, CutsTheTraceAtTheHorizontalBounds) {
     ExpectReadout(readouts.Projectile2, {100, -19.6, kStraightDownAngle, 19.6});
 }
 
+// The record of the flight holds every step of each projectile in flight, drawn or not, in the
+// order of the sweep; the drawn ones are exactly the points on the surface.
+TEST(TimeSweep, RecordsEveryStepInFlight) {
+    const SimulationInput input = Input(Launch(0, 0, 0, 0, 10), Launch(0, 100, 0, 0, 0), 2);
+    const PlotExtents extents{5, 15, -20, 0};
+    RecordingSurface surface;
+    FlightRecord flight;
+    TimeSweep(input, extents, surface, &flight);
+
+    ASSERT_EQ(flight.size(), 2u * 4801u);
+    std::vector<PointCall> drawn;
+    std::size_t drawn1 = 0;
+    for (std::size_t k = 0; k < flight.size(); ++k) {
+        const FlightPoint& p = flight[k];
+        ASSERT_EQ(p.Projectile, k % 2 == 0 ? 1 : 2) << "entry " << k;
+        ASSERT_EQ(p.T, SweepTime(600 + static_cast<int>(k / 2), 0, 2)) << "entry " << k;
+        if (p.Drawn) {
+            drawn.push_back({p.ScreenX, p.ScreenY,
+                             p.Projectile == 1 ? kProjectile1Colour : kProjectile2Colour});
+            drawn1 += p.Projectile == 1 ? 1 : 0;
+        }
+    }
+    // Projectile 1 is inside from x = 5 (step 1800) to x = 15 (step 4200); projectile 2, at
+    // x = 100, never.
+    EXPECT_EQ(drawn1, 4200u - 1800u + 1u);
+    EXPECT_EQ(drawn, surface.Points());
+    EXPECT_FALSE(flight[2 * (1800 - 600) - 2].Drawn);
+    EXPECT_TRUE(flight[2 * (1800 - 600)].Drawn);
+    EXPECT_EQ(flight[2 * (1800 - 600)].World.x, 5.0);
+    EXPECT_EQ(flight.back().World.x, 100.0);
+    EXPECT_EQ(flight.back().World.y, -19.6);
+}
+
+// A later launch enters the record at the first step whose time has reached its launch time, at
+// its start point; both end at the final time on their readouts. Projectile 1 at 45 degrees and
+// speed 20 is at x = 1000 cos(0.7854) and y = 1000 sin(0.7854) - 12250 at t = 50 (30 digits).
+TEST(TimeSweep, RecordsALaterLaunchFromItsLaunchTime) {
+    const SimulationInput input = Input(Launch(0, 0, 0, 45, 20), Launch(10, 5, 0, 0, 0), 50);
+    const PlotExtents extents =
+        CombineExtents(ExtentsOf(input.Projectile1, 50), ExtentsOf(input.Projectile2, 50));
+    RecordingSurface surface;
+    FlightRecord flight;
+    TimeSweep(input, extents, surface, &flight);
+
+    // Steps 600 to 1559 hold projectile 1 alone, then both to step 5400.
+    ASSERT_EQ(flight.size(), 4801u + (5400u - 1560u + 1u));
+    const FlightPoint& launch2 = flight[1560 - 600 + 1];
+    EXPECT_EQ(launch2.Projectile, 2);
+    EXPECT_EQ(launch2.T, 10.0);
+    EXPECT_EQ(launch2.World.x, 5.0);
+    EXPECT_EQ(launch2.World.y, 0.0);
+    EXPECT_EQ(flight[1560 - 600 - 1].Projectile, 1);
+    EXPECT_LT(flight[1560 - 600 - 1].T, 10.0);
+
+    const FlightPoint& last1 = flight[flight.size() - 2];
+    const FlightPoint& last2 = flight.back();
+    EXPECT_EQ(last1.T, 50.0);
+    EXPECT_NEAR(last1.World.x, 707.105482511236306, 1e-9);
+    EXPECT_NEAR(last1.World.y, -11542.8919201405264, 1e-9);
+    EXPECT_EQ(last2.T, 50.0);
+    EXPECT_EQ(last2.World.x, 5.0);
+    EXPECT_NEAR(last2.World.y, -4.9 * 1600, 1e-9);
+}
+
 } // namespace
 } // namespace quiravel

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 
 namespace quiravel::ui {
 
@@ -295,10 +296,12 @@ void Form1::HScroll11_Change() {
 // time.
 void Form1::Command1_Click() {
     const SimulationInput input = Input();
-    const std::optional<PressResult> result = PlotPress(input, *Picture1, numberFormat);
-    if (!result) {
+    std::optional<PressResult> pressed = PlotPress(input, *Picture1, numberFormat);
+    if (!pressed) {
         return;
     }
+    drawn = DrawnPress{input, std::move(*pressed)};
+    const PressResult* result = &drawn->Result;
     Picture1->SetDescription(PlotDescription(input, *result, numberFormat));
     const auto show = [this](QLineEdit* box, double value) {
         box->setText(numberFormat.Text(value));

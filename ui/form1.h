@@ -1,8 +1,11 @@
 #pragma once
 
 #include "model/motion.h"
+#include "model/plot.h"
 #include "toolkit/form.h"
 #include "toolkit/format.h"
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -60,6 +63,14 @@ private:
     void Command4_Click();
 
     toolkit::LocaleNumberFormat numberFormat;
+
+    // The last press that drew: its input and what it showed. The plot's probe, copy and replay
+    // read it; nothing before the first drawing press.
+    struct DrawnPress {
+        SimulationInput Input;
+        PressResult Result;
+    };
+    std::optional<DrawnPress> drawn;
 };
 
 } // namespace quiravel::ui

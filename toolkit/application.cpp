@@ -1,0 +1,74 @@
+#include "toolkit/application.h"
+
+#include <QDir>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace quiravel::toolkit {
+
+namespace {
+
+// A message of Qt's kept while the application object is being made. The context's strings are
+// Qt's literals, which live as long as the process.
+struct HeldMessage {
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+
+std::vector<HeldMessage> heldMessages;
+
+// Qt reports a display it cannot open with a fatal message, after which it aborts: end the
+// process first, with the program's own line instead of Qt's.
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplayMessage, stderr);
+        std::fflush(stderr);
+        std::_Exit(kNoDisplayStatus);
+    }
+    heldMessages.push_back(
+        {type, context.file, context.line, context.function, context.category, text});
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> OpenDisplay(char* programName) {
+    static char fallbackName[] = "quiravel";
+    static int argc = 1;
+    static char* argv[] = {programName ? programName : fallbackName, nullptr};
+
+    const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : heldMessages) {
+        qt_message_output(
+            message.type,
+            QMessageLogContext(message.file, message.line, message.function, message.category),
+            message.text);
+    }
+    heldMessages.clear();
+    heldMessages.shrink_to_fit();
+    return app;
+}
+
+QTranslator* LoadQtTranslations(const QString& folder) {
+    const QString file = QDir(folder).filePath(QStringLiteral("qtbase_es.qm"));
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(file)) {
+        delete translator;
+        std::fprintf(stderr,
+                     "quiravel: no se encontró %s; los menús de Qt se muestran en inglés.\n",
+                     qUtf8Printable(QDir::toNativeSeparators(file)));
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
+} // namespace quiravel::toolkit

@@ -1,5 +1,7 @@
 #include "toolkit/application.h"
 
+#include "toolkit/form.h"
+
 #include <QDir>
 #include <QTranslator>
 
@@ -55,6 +57,13 @@ std::unique_ptr<QApplication> OpenDisplay(char* programName) {
     heldMessages.clear();
     heldMessages.shrink_to_fit();
     return app;
+}
+
+void UseFormFontByDefault() {
+    const QFont desktop = QApplication::font();
+    QApplication::setFont(FormFont());
+    QApplication::setFont(desktop, "QMenu");
+    QApplication::setFont(desktop, "QTipLabel");
 }
 
 QTranslator* LoadQtTranslations(const QString& folder) {

@@ -28,6 +28,13 @@ inline constexpr int kNoDisplayStatus = 1;
 // with a name that outlives the application (main's argv[0]); null stands for "quiravel".
 std::unique_ptr<QApplication> OpenDisplay(char* programName);
 
+// Makes the forms' font (FormFont) the application's font, while Qt's own menus and tooltips keep
+// the desktop's. Nothing shown changes: every form sets that font on itself. But Qt lays out a new
+// text box's text in the application's font before the box takes its form's, and with the
+// desktop's font there, start-up loaded and measured a second font only to drop it. Needs a
+// QApplication; call it before any widget is made.
+void UseFormFontByDefault();
+
 // Installs Qt's Spanish translations (qtbase_es.qm in the folder) for the menus and dialogs of
 // Qt's own widgets, whatever the user's locale: the program's language is always Spanish, and only
 // numbers follow the locale. Returns the installed translator, owned by the application. When the

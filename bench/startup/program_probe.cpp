@@ -8,7 +8,7 @@
 
 int main(int argc, char* argv[]) {
     const auto app = quiravel::toolkit::OpenDisplay(argc > 0 ? argv[0] : nullptr);
-    quiravel::toolkit::UseFormFontByDefault();
+    quiravel::toolkit::UseProgramLook();
     quiravel::toolkit::LoadQtTranslations();
     QApplication::setDesktopFileName(QStringLiteral(QUIRAVEL_APP_ID));
     quiravel::bench::QuitAfterFirstFrame();

@@ -19,7 +19,7 @@ namespace {
 TEST(FormFontByDefault, WidgetsTakeTheFormFontAndQtPopupsTheDesktopFont) {
     const QFont desktop = QApplication::font();
     ASSERT_NE(desktop, FormFont()); // else this test shows nothing
-    UseFormFontByDefault();
+    UseProgramLook();
     EXPECT_EQ(QApplication::font(), FormFont());
     QLineEdit box;
     box.ensurePolished();

@@ -1,6 +1,7 @@
 #include "toolkit/application.h"
 
 #include "toolkit/form.h"
+#include "toolkit/text_box_style.h"
 
 #include <QDir>
 #include <QImage>
@@ -8,7 +9,6 @@
 #include <QStyleOptionSlider>
 #include <QTranslator>
 
-#include <cmath>
 #include <utility>
 
 #include <cstdio>
@@ -78,17 +78,6 @@ constexpr QStyle::State kRestingStates = QStyle::State_Enabled | QStyle::State_H
 // The looks kept take at most this many bytes; the main form's bars need about 60 000.
 constexpr qsizetype kLookBytesKept = 1 << 19;
 
-// Whether an image drawn at the painter's origin lands on whole device pixels, as the bar drawn
-// directly does: only a scale by a whole pixel ratio and a translation by whole device pixels keep
-// it so.
-bool OriginOnWholeDevicePixels(const QPainter& painter) {
-    const qreal ratio = painter.device()->devicePixelRatio();
-    const QTransform& device = painter.deviceTransform();
-    return ratio == std::floor(ratio) && device.type() <= QTransform::TxScale &&
-           device.m11() == ratio && device.m22() == ratio &&
-           device.dx() == std::floor(device.dx()) && device.dy() == std::floor(device.dy());
-}
-
 } // namespace
 
 void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -101,7 +90,7 @@ void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOpti
         option->rect.isEmpty() || option->rect.topLeft() != QPoint(0, 0) ||
         painter->opacity() != 1 ||
         painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
-        !OriginOnWholeDevicePixels(*painter)) {
+        !OnWholeDevicePixels(*painter, QPoint(0, 0))) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }

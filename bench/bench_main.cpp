@@ -1,7 +1,7 @@
 // The benchmarks of a press of "Aceptar", each on every input: the whole press on a shown main
 // form (pressed again, and with new readouts), the model alone, and the floor. Run with
 // scripts/bench.sh, or directly with Google Benchmark's options, e.g. --benchmark_repetitions=10
-// --benchmark_filter=press.
+// --benchmark_filter=press. The console shows the table of medians (bench/median_table.h).
 
 #include "bench/benchmarks.h"
 #include "bench/median_table.h"
@@ -49,8 +49,14 @@ int main(int argc, char* argv[]) {
         }
     }
     quiravel::bench::RegisterZoomBenchmarks();
+    // The table stands in for the console output only; --benchmark_format=json or csv prints what
+    // Google Benchmark prints.
+    benchmark::BenchmarkReporter* display = benchmark::CreateDefaultDisplayReporter();
     quiravel::bench::MedianTable table;
-    benchmark::RunSpecifiedBenchmarks(&table);
+    if (dynamic_cast<benchmark::ConsoleReporter*>(display)) {
+        display = &table;
+    }
+    benchmark::RunSpecifiedBenchmarks(display);
     benchmark::Shutdown();
     return 0;
 }

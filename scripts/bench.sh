@@ -12,8 +12,8 @@ BUILD_DIR=${BENCH_BUILD_DIR:-$(cd "$(dirname "$0")/.." && pwd)/build-release}
 BUILD_TYPE=Release
 # shellcheck source=scripts/common.sh
 . "$(dirname "$0")/common.sh"
-install_missing "${PACKAGES[@]}"
-configure_and_build
+install_missing run tests gui
+configure_and_build -DQUIRAVEL_REQUIRE_TESTS=ON -- quiravel_bench quiravel_startup_bench
 
 # Repetitions in random order, so that a slow spell of the machine spreads over all of them.
 args=(--benchmark_repetitions=10 --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true)

@@ -5,8 +5,9 @@
 # already made, else a new one from debootstrap), installs the package in it with
 # "apt-get install --no-install-recommends ./quiravel_*.deb", so that its declared dependencies
 # alone must be enough, then starts quiravel on the offscreen platform and checks that it is still
-# running after a few seconds, has loaded Qt's widgets, the platform plugin and Liberation Sans, and
-# wrote nothing to stderr. Needs root (chroot, mount) and the network (apt-get, debootstrap).
+# running after a few seconds, has loaded Qt's widgets, the platform plugin, Liberation Sans and
+# Qt's Spanish translations, and wrote nothing to stderr. Needs root (chroot, mount) and the
+# network (apt-get, debootstrap).
 #
 # Usage: scripts/check-package.sh [PACKAGE.deb]    (without one, scripts/package.sh builds it)
 set -euo pipefail
@@ -72,7 +73,7 @@ mount --bind /dev "$target/dev"
 cp /etc/resolv.conf "$target/etc/resolv.conf"
 
 # The package and its libraries must come from the one apt-get install below.
-for pkg in quiravel libqt6core6 libqt6widgets6 fonts-liberation; do
+for pkg in quiravel libqt6core6 libqt6widgets6 fonts-liberation qt6-translations-l10n; do
     if in_root dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed'; then
         echo "The Debian 12 root already has $pkg installed: it is not clean" >&2
         exit 1
@@ -108,7 +109,7 @@ if ! kill -0 "$pid" 2>/dev/null; then
     failures=1
 else
     maps=$(cat "/proc/$pid/maps")
-    for lib in libQt6Widgets.so libqoffscreen.so LiberationSans-; do
+    for lib in libQt6Widgets.so libqoffscreen.so LiberationSans- qtbase_es.qm; do
         if grep -q "$lib" <<<"$maps"; then
             echo "quiravel has loaded $lib"
         else

@@ -7,8 +7,8 @@ BUILD_TYPE=Release
 . "$(dirname "$0")/common.sh"
 # Everything but the path goes to stderr, so that "$(scripts/package.sh)" is the path.
 {
-    install_missing "${PACKAGES[@]}"
-    configure_and_build -DBUILD_TESTING=OFF
+    install_missing run packaging
+    configure_and_build -DBUILD_TESTING=OFF -- quiravel
 } >&2
 
 OUT_DIR=$BUILD_DIR/package

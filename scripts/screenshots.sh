@@ -4,8 +4,8 @@
 # run.sh does; the program runs on an X server of its own, in Spanish, driven with the keyboard.
 # shellcheck source=scripts/common.sh
 . "$(dirname "$0")/common.sh"
-install_missing "${PACKAGES[@]}"
-configure_and_build
+install_missing run gui
+configure_and_build -- quiravel
 
 XS_WORK=$(mktemp -d)
 . "$ROOT/tests/gui/x_session.sh"

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless through CTest, twice: built as
-# usual in build/, then built with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/.
-# Then runs the fuzzer of a press, built with clang in build-fuzz/, for FUZZ_SECONDS (30).
+# Installs what is missing (every list in scripts/packages/), builds everything, and runs every
+# test headless through CTest, twice: built as usual in build/, then built with AddressSanitizer
+# and UndefinedBehaviorSanitizer in build-asan/. Then runs the fuzzer of a press, built with clang
+# in build-fuzz/, for FUZZ_SECONDS (30).
 #
 # Arguments go to both ctest runs (e.g. -R Form1Test). QUIRAVEL_CHECKS picks the runs, by default
 # "normal sanitize fuzz". Every run is made even when an earlier one fails; the exit status says
 # whether all passed.
 # shellcheck source=scripts/common.sh
 . "$(dirname "$0")/common.sh"
-install_missing "${PACKAGES[@]}"
+install_missing run tests gui fuzz packaging
 
 CHECKS=${QUIRAVEL_CHECKS:-normal sanitize fuzz}
 ASAN_BUILD_DIR=${ASAN_BUILD_DIR:-$ROOT/build-asan}
@@ -21,7 +22,7 @@ run_ctest() {
 }
 
 normal() {
-    configure_and_build
+    configure_and_build -DQUIRAVEL_REQUIRE_TESTS=ON
     run_ctest "$@"
 }
 
@@ -29,7 +30,7 @@ normal() {
 # libraries that are not ours are suppressed in tests/sanitizers/lsan.supp, each with its reason.
 sanitize() {
     BUILD_DIR=$ASAN_BUILD_DIR
-    configure_and_build -DQUIRAVEL_SANITIZE=ON
+    configure_and_build -DQUIRAVEL_SANITIZE=ON -DQUIRAVEL_REQUIRE_TESTS=ON
     export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export LSAN_OPTIONS=suppressions=$ROOT/tests/sanitizers/lsan.supp

@@ -21,8 +21,8 @@ constexpr QStyle::State kPanelStates = QStyle::State_Enabled | QStyle::State_Has
 constexpr int kLargestCachedSide = 1024;
 constexpr qsizetype kPanelsKept = 64;
 
-// Whether a pixmap drawn at `at` covers whole device pixels, as the panel drawn directly does:
-// only a scale by a whole pixel ratio and a translation by whole device pixels keep it so.
+} // namespace
+
 bool OnWholeDevicePixels(const QPainter& painter, QPoint at) {
     const qreal ratio = painter.device()->devicePixelRatio();
     const QTransform& device = painter.deviceTransform();
@@ -31,8 +31,6 @@ bool OnWholeDevicePixels(const QPainter& painter, QPoint at) {
            device.m11() == ratio && device.m22() == ratio && origin.x() == std::floor(origin.x()) &&
            origin.y() == std::floor(origin.y());
 }
-
-} // namespace
 
 void TextBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {

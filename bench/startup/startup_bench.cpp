@@ -2,7 +2,7 @@
 // bare Qt window of the same size showing one label. Each probe is started in turn, as a new
 // process, many times; the time runs from just before the process is started to the moment it
 // reports its first frame. Prints the medians and their ratios, and whether they are within the
-// targets (1.3 x the time, 1.25 x the memory).
+// targets (1.15 x the time, 1.1 x the memory).
 //
 //   quiravel_startup_bench [rounds]        (default 30; QT_QPA_PLATFORM defaults to offscreen)
 
@@ -22,8 +22,8 @@ extern char** environ;
 
 namespace {
 
-constexpr double kTimeTarget = 1.3;
-constexpr double kMemoryTarget = 1.25;
+constexpr double kTimeTarget = 1.15;
+constexpr double kMemoryTarget = 1.1;
 
 struct Start {
     double milliseconds = 0;

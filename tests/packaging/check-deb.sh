@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # "cpack -G DEB" makes a package named quiravel, in section education, whose dependencies include
-# the Qt and C libraries found in the binary and the fonts the forms use, and which installs the
-# program and its desktop files under /usr.
+# the Qt and C libraries found in the binary, the fonts the forms use and Qt's translations, and
+# which installs the program and its desktop files under /usr.
 # Usage: check-deb.sh BUILD_DIR APP_ID
 set -uo pipefail
 
@@ -34,7 +34,7 @@ dpkg-deb --info "$deb"
 [ "$(basename "$deb")" = "quiravel_$(dpkg-deb -f "$deb" Version)_$(dpkg-deb -f "$deb" Architecture).deb" ] ||
     fail "file name $(basename "$deb") is not Debian's name_version_arch.deb"
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-for dep in libc6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation; do
+for dep in libc6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation qt6-translations-l10n; do
     grep -qx "$dep" <<<"$depends" || fail "Depends lacks $dep"
 done
 

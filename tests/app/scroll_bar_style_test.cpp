@@ -1,0 +1,132 @@
+#include "toolkit/application.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quiravel::toolkit {
+namespace {
+
+// One look of a horizontal scroll bar.
+struct Bar {
+    const char* name;
+    int width;
+    int minimum;
+    int maximum;
+    int value;
+    int pageStep;
+    QStyle::State state = QStyle::State_Enabled | QStyle::State_Active;
+    QStyle::SubControl active = QStyle::SC_None; // the part hovered or pressed
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+};
+
+std::ostream& operator<<(std::ostream& out, const Bar& bar) {
+    return out << bar.name;
+}
+
+// The bar drawn by `style` as a scroll bar draws itself, its rectangle at its own origin, through a
+// painter moved to (3, 2) of an opaque grey image of device pixel ratio `ratio`.
+QImage Draw(const QStyle& style, const Bar& bar, qreal ratio) {
+    QImage image(QSize(bar.width + 6, 21) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(QColor(200, 200, 200));
+    QStyleOptionSlider option;
+    option.rect = QRect(0, 0, bar.width, 17);
+    option.state = bar.state | QStyle::State_Horizontal;
+    option.direction = bar.direction;
+    option.palette = QApplication::palette();
+    option.palette.setCurrentColorGroup(!(bar.state & QStyle::State_Enabled)  ? QPalette::Disabled
+                                        : !(bar.state & QStyle::State_Active) ? QPalette::Inactive
+                                                                              : QPalette::Active);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar.minimum;
+    option.maximum = bar.maximum;
+    option.sliderPosition = bar.value;
+    option.sliderValue = bar.value;
+    option.singleStep = 1;
+    option.pageStep = bar.pageStep;
+    option.subControls = QStyle::SC_All;
+    option.activeSubControls = bar.active;
+    QPainter painter(&image);
+    painter.translate(3, 2);
+    style.drawComplexControl(QStyle::CC_ScrollBar, &option, &painter);
+    return image;
+}
+
+constexpr QStyle::State kAtRest = QStyle::State_Enabled | QStyle::State_Active;
+
+// The main form's bars (97 pixels: times 0..50 by 5 a page, positions -100..100 and angles
+// -90..90 by 10, speeds 0..100 by 10) with the thumb at either end, beside an arrow, and between,
+// in every state a bar can be drawn in; and bars too wide to be drawn in pieces.
+const std::vector<Bar> kBars = {
+    {"time_at_0", 97, 0, 50, 0, 5},
+    {"time_at_1", 97, 0, 50, 1, 5},
+    {"time_at_25", 97, 0, 50, 25, 5},
+    {"time_at_49", 97, 0, 50, 49, 5},
+    {"time_at_50", 97, 0, 50, 50, 5},
+    {"position_at_minus_100", 97, -100, 100, -100, 10},
+    {"position_at_minus_5", 97, -100, 100, -5, 10},
+    {"position_at_0", 97, -100, 100, 0, 10},
+    {"position_at_5", 97, -100, 100, 5, 10},
+    {"position_at_100", 97, -100, 100, 100, 10},
+    {"angle_at_0", 97, -90, 90, 0, 10},
+    {"angle_at_45", 97, -90, 90, 45, 10},
+    {"speed_at_0", 97, 0, 100, 0, 10},
+    {"speed_at_100", 97, 0, 100, 100, 10},
+    {"focused", 97, 0, 50, 0, 5, kAtRest | QStyle::State_HasFocus},
+    {"disabled", 97, -100, 100, 0, 10, QStyle::State_Active},
+    {"inactive_window", 97, -100, 100, 0, 10, QStyle::State_Enabled},
+    {"thumb_hovered", 97, -100, 100, 0, 10, kAtRest | QStyle::State_MouseOver,
+     QStyle::SC_ScrollBarSlider},
+    {"thumb_pressed", 97, -100, 100, 0, 10, kAtRest | QStyle::State_Sunken,
+     QStyle::SC_ScrollBarSlider},
+    {"left_arrow_pressed", 97, -100, 100, -100, 10, kAtRest | QStyle::State_Sunken,
+     QStyle::SC_ScrollBarSubLine},
+    {"right_arrow_pressed", 97, -100, 100, 100, 10, kAtRest | QStyle::State_Sunken,
+     QStyle::SC_ScrollBarAddLine},
+    {"page_pressed", 97, -100, 100, 0, 10, kAtRest | QStyle::State_Sunken,
+     QStyle::SC_ScrollBarAddPage},
+    {"right_to_left_at_minus_100", 97, -100, 100, -100, 10, kAtRest, QStyle::SC_None,
+     Qt::RightToLeft},
+    {"right_to_left_at_25", 97, 0, 50, 25, 5, kAtRest, QStyle::SC_None, Qt::RightToLeft},
+    {"narrow", 40, 0, 50, 10, 5},
+    {"wide", 200, -100, 100, 30, 10},
+};
+
+class ScrollBarStyleTest : public testing::TestWithParam<qreal> {};
+
+// Drawn in pieces, copied from a look kept, or drawn directly, every bar has the pixels of its base
+// style's.
+TEST_P(ScrollBarStyleTest, DrawsEveryBarAsItsBaseStyleDoes) {
+    const qreal ratio = GetParam();
+    ScrollBarStyle style;
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(style.baseStyle()->name()));
+    ASSERT_NE(plain, nullptr);
+    // The second round copies the bars at rest from the looks the first one kept.
+    for (int round = 1; round <= 2; ++round) {
+        for (const Bar& bar : kBars) {
+            EXPECT_EQ(Draw(style, bar, ratio), Draw(*plain, bar, ratio))
+                << bar << ", round " << round;
+        }
+    }
+    // The looks do differ: otherwise the comparison above proves nothing.
+    EXPECT_NE(Draw(*plain, kBars[0], ratio), Draw(*plain, kBars[1], ratio));
+    EXPECT_NE(Draw(*plain, kBars[7], ratio), Draw(*plain, kBars[15], ratio));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, ScrollBarStyleTest, testing::Values(1.0, 2.0, 1.5),
+                         [](const testing::TestParamInfo<qreal>& info) {
+                             return "ratio_" + std::to_string(static_cast<int>(info.param * 10));
+                         });
+
+} // namespace
+} // namespace quiravel::toolkit

@@ -1,0 +1,105 @@
+#include "toolkit/application.h"
+#include "toolkit/scroll_bar.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+
+#include <memory>
+
+namespace quiravel::toolkit {
+namespace {
+
+// The texts of a menu's actions, separators left out, without the shortcut after a tab.
+QStringList ActionTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text().section(QLatin1Char('\t'), 0, 0);
+        }
+    }
+    return texts;
+}
+
+// What a text box's own menu offers, as a right click shows it.
+QStringList LineEditMenu() {
+    QLineEdit box(QStringLiteral("20,0"));
+    box.selectAll();
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    return ActionTexts(*menu);
+}
+
+// What a scroll bar's menu offers. The bar runs its menu in a loop of its own until an action is
+// chosen or the menu closed, so the menu is read and closed from inside that loop.
+QStringList ScrollBarMenu() {
+    HScrollBar bar(0, 100, 1, 10);
+    bar.resize(97, 17);
+    bar.show();
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            texts = ActionTexts(*menu);
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(48, 8),
+                            bar.mapToGlobal(QPoint(48, 8)));
+    QApplication::sendEvent(&bar, &event);
+    return texts;
+}
+
+// Each test leaves Qt with no translation installed.
+class QtTranslationsTest : public testing::Test {
+protected:
+    void TearDown() override {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+
+    QTranslator* translator = nullptr;
+};
+
+// Run under LANG=C and LANG=en_US.UTF-8: Qt's texts are Spanish whatever the locale.
+TEST_F(QtTranslationsTest, TextBoxMenuIsSpanish) {
+    translator = LoadQtTranslations();
+    ASSERT_NE(translator, nullptr);
+    EXPECT_EQ(LineEditMenu(), QStringList({"&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar",
+                                           "Borrar", "Seleccionar todo"}));
+}
+
+TEST_F(QtTranslationsTest, ScrollBarMenuIsSpanish) {
+    translator = LoadQtTranslations();
+    ASSERT_NE(translator, nullptr);
+    EXPECT_EQ(ScrollBarMenu(),
+              QStringList({"Desplazar hasta aquí", "Borde izquierdo", "Borde derecho",
+                           "Una página a la izquierda", "Una página a la derecha",
+                           "Desplazar hacia la izquierda", "Desplazar hacia la derecha"}));
+}
+
+// Without the file the program goes on in English, and says so once.
+TEST_F(QtTranslationsTest, MissingFileLeavesQtInEnglishAndSaysSo) {
+    const QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    testing::internal::CaptureStderr();
+    translator = LoadQtTranslations(empty.path());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(translator, nullptr);
+    EXPECT_EQ(said, "quiravel: no se encontró " + empty.path().toStdString() +
+                        "/qtbase_es.qm; los menús de Qt se muestran en inglés.\n");
+    EXPECT_EQ(LineEditMenu(),
+              QStringList({"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}));
+    EXPECT_EQ(ScrollBarMenu(), QStringList({"Scroll here", "Left edge", "Right edge", "Page left",
+                                            "Page right", "Scroll left", "Scroll right"}));
+}
+
+} // namespace
+} // namespace quiravel::toolkit

@@ -9,12 +9,15 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +75,7 @@ PictureBox::PictureBox(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true); // a shown tooltip follows the cursor
     InstallPictureBoxAccessible();
     connect(&Zoom::Instance(), &Zoom::Changed, this, &PictureBox::ZoomChanged);
 }
@@ -136,6 +140,59 @@ const QImage& PictureBox::Drawing() {
 void PictureBox::SetDescription(const QString& description) {
     if (description != accessibleDescription()) {
         setAccessibleDescription(description); // sends QAccessible::DescriptionChanged
+    }
+}
+
+QPointF PictureBox::TwipsAt(QPointF position) const {
+    const QPointF inDrawing = position - QPointF(contentsRect().topLeft());
+    const double zoom = Zoom::Instance().Factor();
+    return {(std::floor(inDrawing.x()) + 0.5) * kTwipsPerPixel / zoom,
+            (std::floor(inDrawing.y()) + 0.5) * kTwipsPerPixel / zoom};
+}
+
+bool PictureBox::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && toolTipSource) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        // Ignored when there is no text, as by any widget without a tooltip.
+        event->setAccepted(ShowToolTip(help->pos(), help->globalPos()));
+        return true;
+    }
+    return QFrame::event(event);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    if (toolTipShown && QToolTip::isVisible()) {
+        ShowToolTip(event->position(), event->globalPosition().toPoint());
+    }
+    QFrame::mouseMoveEvent(event);
+}
+
+void PictureBox::leaveEvent(QEvent* event) {
+    HideToolTip();
+    QFrame::leaveEvent(event);
+}
+
+bool PictureBox::ShowToolTip(QPointF position, QPoint globalPosition) {
+    const QPoint pixel(static_cast<int>(std::floor(position.x())),
+                       static_cast<int>(std::floor(position.y())));
+    QString text;
+    if (contentsRect().contains(pixel)) {
+        const QPointF twips = TwipsAt(position);
+        text = toolTipSource(twips.x(), twips.y());
+    }
+    if (text.isEmpty()) {
+        HideToolTip();
+        return false;
+    }
+    QToolTip::showText(globalPosition, text, this);
+    toolTipShown = true;
+    return true;
+}
+
+void PictureBox::HideToolTip() {
+    if (toolTipShown) {
+        QToolTip::hideText();
+        toolTipShown = false;
     }
 }
 

@@ -62,42 +62,34 @@ void Probe(benchmark::State& state, const BenchInput& bench, Hover hover) {
     state.counters["named"] = named; // positions with a point near
 }
 
+// Registers probe/<kind>/<input> for each input that draws.
+template <typename Hover> void RegisterHovers(const char* kind, Hover hover) {
+    for (const BenchInput& input : kInputs) {
+        if (input.plotted) { // a refused press draws nothing to probe
+            benchmark::RegisterBenchmark(
+                (std::string("probe/") + kind + '/' + input.name).c_str(),
+                [hover](benchmark::State& state, const BenchInput& in) { Probe(state, in, hover); },
+                input)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+}
+
 } // namespace
 
 void RegisterProbeBenchmarks() {
-    for (const BenchInput& input : kInputs) {
-        if (!input.plotted) {
-            continue;
-        }
-        benchmark::RegisterBenchmark(
-            ("probe/nearest/" + std::string(input.name)).c_str(),
-            [](benchmark::State& state, const BenchInput& in) {
-                Probe(state, in, [](const PressResult& shown, const WorldPoint& at) {
-                    const FlightPoint* point = NearestDrawnPoint(shown.Flight, at.x, at.y);
-                    benchmark::DoNotOptimize(point);
-                    return point != nullptr;
-                });
-            },
-            input)
-            ->Unit(benchmark::kMicrosecond);
-    }
-    for (const BenchInput& input : kInputs) {
-        if (!input.plotted) {
-            continue;
-        }
-        benchmark::RegisterBenchmark(
-            ("probe/text/" + std::string(input.name)).c_str(),
-            [](benchmark::State& state, const BenchInput& in) {
-                const toolkit::LocaleNumberFormat format(QLocale(QLocale::Spanish, QLocale::Spain));
-                Probe(state, in, [&format](const PressResult& shown, const WorldPoint& at) {
-                    const QString text = ui::PlotProbeText(shown, at.x, at.y, format);
-                    benchmark::DoNotOptimize(text.constData());
-                    return text.startsWith(QLatin1String("Proyectil"));
-                });
-            },
-            input)
-            ->Unit(benchmark::kMicrosecond);
-    }
+    RegisterHovers("nearest", [](const PressResult& shown, const WorldPoint& at) {
+        const FlightPoint* point = NearestDrawnPoint(shown.Flight, at.x, at.y);
+        benchmark::DoNotOptimize(point);
+        return point != nullptr;
+    });
+    RegisterHovers(
+        "text", [format = toolkit::LocaleNumberFormat(QLocale(QLocale::Spanish, QLocale::Spain))](
+                    const PressResult& shown, const WorldPoint& at) {
+            const QString text = ui::PlotProbeText(shown, at.x, at.y, format);
+            benchmark::DoNotOptimize(text.constData());
+            return text.startsWith(QLatin1String("Proyectil"));
+        });
 }
 
 } // namespace quiravel::bench

@@ -63,6 +63,17 @@ int BorderWidth(double zoom) {
     return static_cast<int>(std::lround(zoom));
 }
 
+// A tooltip is a window of its own, which takes no font from the form: its usual font, zoomed, set
+// for every tooltip (Qt shows one at a time) when the zoom has changed since it was last set.
+void ZoomToolTipFont(double zoom) {
+    static const QFont usual = QToolTip::font();
+    static double fontZoom = 1;
+    if (zoom != fontZoom) {
+        QToolTip::setFont(ZoomedFont(usual, zoom));
+        fontZoom = zoom;
+    }
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent)
@@ -184,6 +195,7 @@ bool PictureBox::ShowToolTip(QPointF position, QPoint globalPosition) {
         HideToolTip();
         return false;
     }
+    ZoomToolTipFont(Zoom::Instance().Factor());
     QToolTip::showText(globalPosition, text, this);
     toolTipShown = true;
     return true;

@@ -45,7 +45,8 @@ namespace quiravel::toolkit {
 //
 // Its tooltip comes from a source that is asked for the text at a position of the drawing in
 // twips: when the mouse rests on the drawing, and again at every move while the tooltip is shown,
-// so that it follows the cursor. An empty text hides it; so does the mouse leaving the widget.
+// so that it follows the cursor. An empty text hides it; so does the mouse leaving the widget. It
+// is shown in the tooltip's usual font times the zoom.
 class PictureBox : public QFrame, public DrawingSurface {
     Q_OBJECT
 public:

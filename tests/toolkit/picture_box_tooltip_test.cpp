@@ -74,6 +74,7 @@ protected:
         box.SetToolTipSource(nullptr); // a late rest of the mouse shows nothing
         QToolTip::hideText();
         EXPECT_TRUE(Hidden());
+        Zoom::Instance().Reset();
     }
 
     // The tooltip event Qt sends when the mouse rests at `position`; whether it was accepted.
@@ -132,6 +133,33 @@ TEST_F(PictureBoxToolTipTest, FollowsTheCursorAndGoesWhereThereIsNothing) {
     MoveTo({121, 61});
     EXPECT_EQ(asked.size(), askedBefore);
     EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// The tooltip's font is its usual one times the zoom, as the picture box's context menu's is.
+TEST_F(PictureBoxToolTipTest, TextIsZoomed) {
+    const auto shownSize = [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->inherits("QTipLabel") && window->isVisible()) {
+                return window->font().pointSizeF();
+            }
+        }
+        ADD_FAILURE() << "no tooltip shown";
+        return 0.0;
+    };
+    ASSERT_TRUE(RestAt({101, 51}));
+    const double usual = shownSize();
+    QToolTip::hideText();
+    ASSERT_TRUE(Hidden());
+    Zoom::Instance().ZoomIn();
+    Zoom::Instance().ZoomIn(); // 150 %: a border of 2, a pixel of 10 twips
+    ASSERT_TRUE(RestAt({101, 51}));
+    EXPECT_TRUE(Shows(QStringLiteral("995; 495")));
+    EXPECT_EQ(shownSize(), 1.5 * usual);
+    QToolTip::hideText();
+    ASSERT_TRUE(Hidden());
+    Zoom::Instance().Reset();
+    ASSERT_TRUE(RestAt({101, 51}));
+    EXPECT_EQ(shownSize(), usual);
 }
 
 TEST_F(PictureBoxToolTipTest, GoesWhenTheMouseLeaves) {

@@ -1,10 +1,12 @@
 // The benchmarks of a press of "Aceptar", each on every input: the whole press on a shown main
-// form (pressed again, and with new readouts), the model alone, and the floor. Run with
-// scripts/bench.sh, or directly with Google Benchmark's options, e.g. --benchmark_repetitions=10
-// --benchmark_filter=press. The console shows the table of medians (bench/median_table.h).
+// form (pressed again, and with new readouts), the model alone, and the floor; then a zoom step
+// and a hover of the plot's probe. Run with scripts/bench.sh, or directly with Google Benchmark's
+// options, e.g. --benchmark_repetitions=10 --benchmark_filter=press. The console shows the table of
+// medians (bench/median_table.h).
 
 #include "bench/benchmarks.h"
 #include "bench/median_table.h"
+#include "bench/probe_bench.h"
 #include "bench/zoom_bench.h"
 
 #include <QApplication>
@@ -49,6 +51,7 @@ int main(int argc, char* argv[]) {
         }
     }
     quiravel::bench::RegisterZoomBenchmarks();
+    quiravel::bench::RegisterProbeBenchmarks();
     // The table stands in for the console output only; --benchmark_format=json or csv prints what
     // Google Benchmark prints.
     benchmark::BenchmarkReporter* display = benchmark::CreateDefaultDisplayReporter();

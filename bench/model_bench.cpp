@@ -1,43 +1,20 @@
 #include "bench/benchmarks.h"
+#include "bench/plot_helpers.h"
 
 #include "model/frame.h"
 #include "model/plot.h"
 
 #include <QImage>
 
-#include <charconv>
-#include <string>
-
 namespace quiravel::bench {
 
 namespace {
-
-// Takes every call and keeps nothing.
-class NullSurface : public DrawingSurface {
-public:
-    void Clear() override {}
-    void Line(float, float, float, float, Rgb) override {}
-    void MoveTo(float, float) override {}
-    void Point(float, float, Rgb) override {}
-    void PrintText(const std::string&) override {}
-};
 
 // Counts the points, for the benchmark's report; not used while timing.
 class PointCounter : public NullSurface {
 public:
     void Point(float, float, Rgb) override { ++points; }
     int points = 0;
-};
-
-// One decimal with a point, without any locale.
-class PlainNumberFormat : public NumberFormat {
-public:
-    std::string OneDecimal(double value) const override {
-        char text[32];
-        const auto end =
-            std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
-        return std::string(text, end.ptr);
-    }
 };
 
 // The size of the main form's drawing area: its picture box less the one-pixel border.

@@ -17,6 +17,12 @@ struct PlotArea {
     static constexpr double Bottom = 4500; // where YMin lands
     static constexpr double Width = Right - Left;
     static constexpr double Height = Bottom - Top;
+
+    // Whether (x, y) lies in the area, bounds included; never for a coordinate that is not a
+    // number.
+    static constexpr bool Contains(double x, double y) {
+        return x >= Left && x <= Right && y >= Top && y <= Bottom;
+    }
 };
 
 // World to screen: (Width * x + (Left * XMax - Right * XMin)) / (XMax - XMin), grouped so. No

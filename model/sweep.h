@@ -37,8 +37,7 @@ inline constexpr double kEdgeTolerance = 0.01;
 // kEdgeTolerance, and then it moves onto the bound it has passed; no otherwise, nor when a
 // coordinate is not a number. (Coordinates in and out: the sweep runs this for every point.)
 inline bool PlaceInPlotArea(double& sx, double& sy) {
-    if (sx >= PlotArea::Left && sx <= PlotArea::Right && sy >= PlotArea::Top &&
-        sy <= PlotArea::Bottom) [[likely]] {
+    if (PlotArea::Contains(sx, sy)) [[likely]] {
         return true;
     }
     const double x = std::clamp(sx, PlotArea::Left, PlotArea::Right);

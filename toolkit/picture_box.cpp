@@ -9,12 +9,15 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +63,17 @@ int BorderWidth(double zoom) {
     return static_cast<int>(std::lround(zoom));
 }
 
+// A tooltip is a window of its own, which takes no font from the form: its usual font, zoomed, set
+// for every tooltip (Qt shows one at a time) when the zoom has changed since it was last set.
+void ZoomToolTipFont(double zoom) {
+    static const QFont usual = QToolTip::font();
+    static double fontZoom = 1;
+    if (zoom != fontZoom) {
+        QToolTip::setFont(ZoomedFont(usual, zoom));
+        fontZoom = zoom;
+    }
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent)
@@ -72,6 +86,7 @@ PictureBox::PictureBox(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true); // a shown tooltip follows the cursor
     InstallPictureBoxAccessible();
     connect(&Zoom::Instance(), &Zoom::Changed, this, &PictureBox::ZoomChanged);
 }
@@ -136,6 +151,60 @@ const QImage& PictureBox::Drawing() {
 void PictureBox::SetDescription(const QString& description) {
     if (description != accessibleDescription()) {
         setAccessibleDescription(description); // sends QAccessible::DescriptionChanged
+    }
+}
+
+QPointF PictureBox::TwipsAt(QPointF position) const {
+    const QPointF inDrawing = position - QPointF(contentsRect().topLeft());
+    const double zoom = Zoom::Instance().Factor();
+    return {(std::floor(inDrawing.x()) + 0.5) * kTwipsPerPixel / zoom,
+            (std::floor(inDrawing.y()) + 0.5) * kTwipsPerPixel / zoom};
+}
+
+bool PictureBox::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && toolTipSource) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        // Ignored when there is no text, as by any widget without a tooltip.
+        event->setAccepted(ShowToolTip(help->pos(), help->globalPos()));
+        return true;
+    }
+    return QFrame::event(event);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    if (toolTipShown && QToolTip::isVisible()) {
+        ShowToolTip(event->position(), event->globalPosition().toPoint());
+    }
+    QFrame::mouseMoveEvent(event);
+}
+
+void PictureBox::leaveEvent(QEvent* event) {
+    HideToolTip();
+    QFrame::leaveEvent(event);
+}
+
+bool PictureBox::ShowToolTip(QPointF position, QPoint globalPosition) {
+    const QPoint pixel(static_cast<int>(std::floor(position.x())),
+                       static_cast<int>(std::floor(position.y())));
+    QString text;
+    if (contentsRect().contains(pixel)) {
+        const QPointF twips = TwipsAt(position);
+        text = toolTipSource(twips.x(), twips.y());
+    }
+    if (text.isEmpty()) {
+        HideToolTip();
+        return false;
+    }
+    ZoomToolTipFont(Zoom::Instance().Factor());
+    QToolTip::showText(globalPosition, text, this);
+    toolTipShown = true;
+    return true;
+}
+
+void PictureBox::HideToolTip() {
+    if (toolTipShown) {
+        QToolTip::hideText();
+        toolTipShown = false;
     }
 }
 

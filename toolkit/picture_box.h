@@ -4,10 +4,13 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QPointF>
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class QMenu;
@@ -39,6 +42,11 @@ namespace quiravel::toolkit {
 //
 // Its context menu (a right click, the Menu key or Shift+F10) holds the widget's actions
 // (QWidget::addAction), in the order they were added.
+//
+// Its tooltip comes from a source that is asked for the text at a position of the drawing in
+// twips: when the mouse rests on the drawing, and again at every move while the tooltip is shown,
+// so that it follows the cursor. An empty text hides it; so does the mouse leaving the widget. It
+// is shown in the tooltip's usual font times the zoom.
 class PictureBox : public QFrame, public DrawingSurface {
     Q_OBJECT
 public:
@@ -60,11 +68,23 @@ public:
     // The context menu, while it is shown or after; null before it is first shown.
     QMenu* ContextMenu() const { return menu; }
 
+    // The text of the tooltip at (x, y) twips of the drawing; empty for none.
+    using ToolTipSource = std::function<QString(double x, double y)>;
+    void SetToolTipSource(ToolTipSource source) { toolTipSource = std::move(source); }
+
+    // The position in twips of the drawing that a position in the widget stands for: the centre
+    // of the device-independent pixel it falls in, (p + 0.5) * 15 / zoom for pixel p counted from
+    // the drawing's corner.
+    QPointF TwipsAt(QPointF position) const;
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     enum class Kind : std::uint8_t { Line, Point, Text };
@@ -87,6 +107,10 @@ private:
     // of one pixel of the drawing.
     void RenderText(QPainter& painter, const Call& call, double scale, int ascent);
     void ShowContextMenu(const QPoint& globalPosition);
+    // Shows the source's text for `position` of the widget beside the cursor at `globalPosition`,
+    // or hides the tooltip when there is none, or the position is on the border; false then.
+    bool ShowToolTip(QPointF position, QPoint globalPosition);
+    void HideToolTip();
 
     std::vector<Call> calls;
     std::vector<QString> texts;
@@ -96,6 +120,8 @@ private:
     QImage image;
     double imageZoom = 1; // the zoom the image is rendered at
     QMenu* menu = nullptr;
+    ToolTipSource toolTipSource;
+    bool toolTipShown = false; // the tooltip on the screen, if any, is this widget's
 };
 
 } // namespace quiravel::toolkit

@@ -8,13 +8,20 @@
 #include "toolkit/text_box_style.h"
 #include "ui/form2.h"
 #include "ui/forms.h"
+#include "ui/plot_copy.h"
 #include "ui/plot_description.h"
+#include "ui/plot_probe.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <utility>
@@ -231,7 +238,18 @@ Form1::Form1()
     Picture1 = new toolkit::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Place(Picture1, {4800, 2880, 6000, 5000});
-    Picture1->addActions(ZoomActions()); // its context menu
+    // Its context menu: the zoom, then what it does with the plot.
+    Picture1->addActions(ZoomActions());
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    Picture1->addAction(separator);
+    CopyAction = new QAction(QStringLiteral("Copiar gráfica"), this);
+    CopyAction->setShortcuts(QKeySequence::Copy);
+    CopyAction->setShortcutContext(Qt::WidgetShortcut); // while the plot has the focus
+    CopyAction->setEnabled(false);
+    connect(CopyAction, &QAction::triggered, this, &Form1::CopyAction_Click);
+    Picture1->addAction(CopyAction);
+    Picture1->SetToolTipSource([this](double x, double y) { return Picture1_ToolTip(x, y); });
 
     Command1 = MakeButton(this, "Command1", QStringLiteral("Aceptar"), 480);
     Command4 = MakeButton(this, "Command4", QStringLiteral("Regresar"), 1440);
@@ -303,22 +321,37 @@ void Form1::Command1_Click() {
     drawn = DrawnPress{input, std::move(*pressed)};
     const PressResult* result = &drawn->Result;
     Picture1->SetDescription(PlotDescription(input, *result, numberFormat));
-    const auto show = [this](QLineEdit* box, double value) {
-        box->setText(numberFormat.Text(value));
-    };
-    show(Text12, result->Readouts.Projectile1.X);
-    show(Text13, result->Readouts.Projectile2.X);
-    show(Text14, result->Readouts.Projectile1.Y);
-    show(Text15, result->Readouts.Projectile2.Y);
-    show(Text16, result->Readouts.Projectile1.Angle);
-    show(Text17, result->Readouts.Projectile2.Angle);
-    show(Text18, result->Readouts.Projectile1.Speed);
-    show(Text19, result->Readouts.Projectile2.Speed);
+    const std::array<QString, 8> texts = ReadoutTexts(result->Readouts, numberFormat);
+    QLineEdit* const boxes[] = {Text12, Text13, Text14, Text15, Text16, Text17, Text18, Text19};
+    for (std::size_t n = 0; n < texts.size(); ++n) {
+        boxes[n]->setText(texts[n]);
+    }
+    CopyAction->setEnabled(true);
 }
 
 void Form1::Command4_Click() {
     Hide();
     TitleForm().Show();
+}
+
+// The drawing as it is shown, and the experiment as the press that drew it had it: its settings and
+// its readouts, so that the table always matches the picture, whatever the bars and boxes show now.
+void Form1::CopyAction_Click() {
+    if (!drawn) {
+        return;
+    }
+    const PlotTableLabels labels{
+        {Label13->text(), Label14->text()},
+        {Label9->text(), Label10->text(), Label11->text(), Label12->text()},
+        {Label3->text(), Label4->text(), Label5->text(), Label6->text(), Label7->text(),
+         Label8->text()}};
+    const TextTable table =
+        PlotTable(labels, drawn->Input, drawn->Result.Readouts, numberFormat, Text1->locale());
+    QGuiApplication::clipboard()->setMimeData(PlotMimeData(Picture1->Drawing(), table));
+}
+
+QString Form1::Picture1_ToolTip(double x, double y) const {
+    return drawn ? PlotProbeText(drawn->Result, x, y, numberFormat) : QString();
 }
 
 void Form1::Form_Unload() {

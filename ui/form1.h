@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +48,9 @@ private:
     toolkit::PictureBox* Picture1;
     QPushButton* Command1; // "Aceptar"
     QPushButton* Command4; // "Regresar"
+    // "Copiar gráfica" (Ctrl+C) in the plot's context menu: the plot and the experiment to the
+    // clipboard. Enabled from the first press that draws.
+    QAction* CopyAction;
 
     void HScroll1_Change();
     void HScroll2_Change();
@@ -61,6 +65,9 @@ private:
     void HScroll11_Change();
     void Command1_Click();
     void Command4_Click();
+    void CopyAction_Click();
+    // The plot's tooltip at (x, y) twips of Picture1: what the probe finds there.
+    QString Picture1_ToolTip(double x, double y) const;
 
     toolkit::LocaleNumberFormat numberFormat;
 

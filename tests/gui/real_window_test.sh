@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The built program in a real X window, used as a person would: scroll bars set with the arrow and
 # page keys, "Aceptar" clicked where the layout puts it, a readout read through the clipboard, the
-# plot checked in a screenshot, then "Regresar", "Continuar", the zoom keys, "Regresar" and
-# "Salir", and exit status 0.
+# plot checked in a screenshot, then "Regresar", "Continuar", the zoom keys, the plot copied to
+# the clipboard, "Regresar" and "Salir", and exit status 0.
 #
 # Usage: real_window_test.sh PROGRAM [WORK_DIR]
 # WORK_DIR keeps the screenshots and the logs; it is emptied first.
@@ -146,6 +146,33 @@ xs_keys ctrl+0
 main=$(xs_wait_for_form 725 531)
 xs_geometry "$main"
 check "main form in place again at 100 %" "$X,$Y" "$main_x,$main_y"
+
+# "Copiar gráfica" from the keyboard: a click on the plot gives it the focus, and Ctrl+C puts the
+# drawing and the experiment on the clipboard. The image is the drawing inside the border, 398 x
+# 331, pixel for pixel as the first screenshot shows it; the text is a table, tab-separated.
+printf '%s' "(nothing copied)" | xclip -selection clipboard -i >/dev/null 2>&1
+xs_click "$main" 520 400
+xs_keys ctrl+c
+targets=
+xs_wait_until 10 eval \
+    'targets=$(timeout 5 xclip -selection clipboard -t TARGETS -o 2>/dev/null) && grep -qx image/png <<<"$targets"' ||
+    xs_fail "the plot was not copied; the clipboard offers: $(tr '\n' ' ' <<<"$targets")"
+echo "clipboard targets: $(tr '\n' ' ' <<<"$targets")"
+for target in image/png text/html UTF8_STRING; do
+    check "clipboard offers $target" "$(grep -cx "$target" <<<"$targets")" 1
+done
+timeout 5 xclip -selection clipboard -t image/png -o >"$XS_WORK/copied.png" ||
+    xs_fail "no image/png on the clipboard"
+check "copied image size" "$(identify -format '%wx%h' "$XS_WORK/copied.png")" 398x331
+timeout 30 convert "$XS_WORK/copied.png" -depth 8 "rgb:$XS_WORK/copied.rgb"
+timeout 30 convert "$XS_WORK/plot.png" -crop "398x331+$((main_x + 321))+$((main_y + 193))" \
+    -depth 8 "rgb:$XS_WORK/plot-drawing.rgb"
+check "copied image is the plot on the screen" \
+    "$(cmp -s "$XS_WORK/copied.rgb" "$XS_WORK/plot-drawing.rgb" && echo same || echo different)" same
+copied=$(timeout 5 xclip -selection clipboard -t UTF8_STRING -o)
+check "copied table, first readout row" "$(sed -n 2p <<<"$copied")" \
+    "$(printf 'Posición Horizontal Final\t20.0\t20.0')"
+check "copied table, last row" "$(tail -n 1 <<<"$copied")" "$(printf 'Tiempo Final\t2\t')"
 
 # "Regresar" clicked: Command4 at (600, 96), 105 x 25; then "Salir": Command2 of the title form at
 # (344, 440), 193 x 41.

@@ -41,7 +41,7 @@ trap xs_cleanup EXIT
 
 xs_require_tools() {
     local tool missing=()
-    for tool in Xvfb xdotool xclip import convert od timeout; do
+    for tool in Xvfb xdotool xclip import convert identify od timeout; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     [ ${#missing[@]} -eq 0 ] || xs_fail "missing tools: ${missing[*]} (scripts/packages/gui.txt)"

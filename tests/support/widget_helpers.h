@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 #include <cstdlib>
@@ -21,6 +23,24 @@ template <typename T> T* Child(const QWidget* form, const QString& name) {
     T* child = form->findChild<T*>(name);
     EXPECT_NE(child, nullptr) << name.toStdString();
     return child;
+}
+
+// The screen of that name; a failure, and the primary screen, when there is none.
+inline QScreen* ScreenNamed(const char* name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == QLatin1String(name)) {
+            return screen;
+        }
+    }
+    ADD_FAILURE() << "no screen " << name << ": run with the screens of tests/ui/zoom_screens.json";
+    return QGuiApplication::primaryScreen();
+}
+
+// Shows a window on the screen of that name: a window is shown on the screen it stands on.
+inline void ShowOn(QWidget& window, const char* screen) {
+    window.move(ScreenNamed(screen)->geometry().topLeft());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 }
 
 // Centred on the available area of its screen, to a pixel.

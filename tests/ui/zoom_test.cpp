@@ -42,24 +42,9 @@ namespace quiravel::ui {
 namespace {
 
 using test::Child;
+using test::ScreenNamed;
+using test::ShowOn;
 using toolkit::Zoom;
-
-QScreen* ScreenNamed(const char* name) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name() == QLatin1String(name)) {
-            return screen;
-        }
-    }
-    ADD_FAILURE() << "no screen " << name << ": run with the screens of tests/ui/zoom_screens.json";
-    return QGuiApplication::primaryScreen();
-}
-
-// A window is shown on the screen it stands on.
-void ShowOn(toolkit::Form& form, const char* screen) {
-    form.move(ScreenNamed(screen)->geometry().topLeft());
-    form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-}
 
 void SetBars(Form1& form, std::initializer_list<std::pair<int, int>> values) {
     for (const auto& [bar, value] : values) {
@@ -506,7 +491,8 @@ TEST_F(ZoomFormsTest, ZoomComesDownWhenTheWindowGoesToASmallerScreen) {
     EXPECT_TRUE(ScreenNamed("wide")->availableGeometry().contains(form.frameGeometry()));
 }
 
-// The plot's context menu, opened with the mouse or the keyboard.
+// The plot's context menu, opened with the mouse or the keyboard: the zoom, a separator and the
+// copy, which waits for a press that draws.
 enum class Opening { RightClick, MenuKey, ShiftF10 };
 
 struct MenuOpening : test::NamedRow {
@@ -515,7 +501,7 @@ struct MenuOpening : test::NamedRow {
 
 class PlotMenuTest : public ZoomFormsTest, public testing::WithParamInterface<MenuOpening> {};
 
-TEST_P(PlotMenuTest, OffersTheZoomInSpanishWithItsKeys) {
+TEST_P(PlotMenuTest, OffersItsActionsInSpanishWithTheirKeys) {
     Form1& form = Main();
     ShowOn(form, "large");
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -546,11 +532,13 @@ TEST_P(PlotMenuTest, OffersTheZoomInSpanishWithItsKeys) {
         enabled << action->isEnabled();
     }
     EXPECT_EQ(entries, (QStringList{QStringLiteral("Ampliar"), QStringLiteral("Reducir"),
-                                    QString::fromUtf8("Tamaño original")}));
+                                    QString::fromUtf8("Tamaño original"), QString(),
+                                    QString::fromUtf8("Copiar gráfica")}));
     EXPECT_EQ(keys, (QStringList{QStringLiteral("Ctrl++"), QStringLiteral("Ctrl+-"),
-                                 QStringLiteral("Ctrl+0")}));
-    EXPECT_EQ(enabled, (QList<bool>{true, false, true})); // nothing below 100 %
-    EXPECT_EQ(menu->font(), QApplication::font(menu));    // its usual font at 100 %
+                                 QStringLiteral("Ctrl+0"), QString(), QStringLiteral("Ctrl+C")}));
+    // Nothing below 100 %, and nothing to copy before a press.
+    EXPECT_EQ(enabled, (QList<bool>{true, false, true, true, false}));
+    EXPECT_EQ(menu->font(), QApplication::font(menu)); // its usual font at 100 %
     // With the mouse it opens where the click was, from the keyboard at the drawing's corner.
     const QPoint expected = GetParam().how == Opening::RightClick
                                 ? plot->mapToGlobal(QPoint(50, 40))

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/motion.h"
+#include "model/sweep.h"
+#include "toolkit/format.h"
+
+#include <QImage>
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class QMimeData;
+
+namespace quiravel::ui {
+
+// The eight readouts as their boxes show them, in the boxes' order (Text12 to Text19): the
+// horizontal position of projectile 1, of projectile 2, then the vertical position, the angle and
+// the speed in the same way.
+std::array<QString, 8> ReadoutTexts(const SweepReadouts& readouts,
+                                    const toolkit::LocaleNumberFormat& format);
+
+// Texts in rows of cells.
+using TextTable = QList<QStringList>;
+
+// The main form's row labels, as its labels show them.
+struct PlotTableLabels {
+    std::array<QString, 2> Columns;  // the projectiles' numbers
+    std::array<QString, 4> Readouts; // from "Posición Horizontal Final" to "Rapidez Final"
+    std::array<QString, 6> Settings; // from "Tiempo Inical" to "Tiempo Final"
+};
+
+// The experiment of a press as a table of three columns: a header row (an empty cell and the two
+// projectiles' numbers), a row for each readout with both projectiles' texts as ReadoutTexts
+// gives them, and a row for each row of settings with both projectiles' values as integer texts
+// in `integers` (the final time's row has its second cell empty).
+TextTable PlotTable(const PlotTableLabels& labels, const SimulationInput& input,
+                    const SweepReadouts& readouts, const toolkit::LocaleNumberFormat& format,
+                    const QLocale& integers);
+
+// Cells parted by tabs, each row ended by a line feed.
+QString TabSeparated(const TextTable& table);
+// An HTML document of one table, the first row in header cells, every text escaped.
+QString HtmlTable(const TextTable& table);
+
+// What a copy of the plot puts on the clipboard: the drawing as an image, both as PNG
+// (image/png) and as an image for Qt programs (application/x-qt-image), and the table as
+// tab-separated text (text/plain) and as HTML (text/html). The caller owns it until the
+// clipboard takes it.
+QMimeData* PlotMimeData(const QImage& drawing, const TextTable& table);
+
+} // namespace quiravel::ui

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,6 +18,8 @@ class PictureBox;
 } // namespace quiravel::toolkit
 
 namespace quiravel::ui {
+
+class FlightReplay;
 
 // The main form: eleven scroll bars mirrored in text boxes set the two launches and the final
 // time; "Aceptar" plots both trajectories and shows each projectile's state at the final time.
@@ -47,6 +50,10 @@ private:
     toolkit::PictureBox* Picture1;
     QPushButton* Command1; // "Aceptar"
     QPushButton* Command4; // "Regresar"
+    // "Repetir en movimiento" in the plot's context menu, and R with the plot focused: the last
+    // drawing press replayed in motion; disabled before the first one.
+    QAction* MenuReplay;
+    FlightReplay* replay;
 
     void HScroll1_Change();
     void HScroll2_Change();
@@ -61,6 +68,8 @@ private:
     void HScroll11_Change();
     void Command1_Click();
     void Command4_Click();
+    void MenuReplay_Click();
+    void Replay_Finished();
 
     toolkit::LocaleNumberFormat numberFormat;
 

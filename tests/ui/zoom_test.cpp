@@ -515,7 +515,7 @@ struct MenuOpening : test::NamedRow {
 
 class PlotMenuTest : public ZoomFormsTest, public testing::WithParamInterface<MenuOpening> {};
 
-TEST_P(PlotMenuTest, OffersTheZoomInSpanishWithItsKeys) {
+TEST_P(PlotMenuTest, OffersTheZoomAndTheReplayInSpanishWithTheirKeys) {
     Form1& form = Main();
     ShowOn(form, "large");
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -546,11 +546,13 @@ TEST_P(PlotMenuTest, OffersTheZoomInSpanishWithItsKeys) {
         enabled << action->isEnabled();
     }
     EXPECT_EQ(entries, (QStringList{QStringLiteral("Ampliar"), QStringLiteral("Reducir"),
-                                    QString::fromUtf8("Tamaño original")}));
+                                    QString::fromUtf8("Tamaño original"),
+                                    QStringLiteral("Repetir en movimiento")}));
     EXPECT_EQ(keys, (QStringList{QStringLiteral("Ctrl++"), QStringLiteral("Ctrl+-"),
-                                 QStringLiteral("Ctrl+0")}));
-    EXPECT_EQ(enabled, (QList<bool>{true, false, true})); // nothing below 100 %
-    EXPECT_EQ(menu->font(), QApplication::font(menu));    // its usual font at 100 %
+                                 QStringLiteral("Ctrl+0"), QStringLiteral("R")}));
+    // Nothing below 100 %, and nothing to replay before a press has drawn.
+    EXPECT_EQ(enabled, (QList<bool>{true, false, true, false}));
+    EXPECT_EQ(menu->font(), QApplication::font(menu)); // its usual font at 100 %
     // With the mouse it opens where the click was, from the keyboard at the drawing's corner.
     const QPoint expected = GetParam().how == Opening::RightClick
                                 ? plot->mapToGlobal(QPoint(50, 40))

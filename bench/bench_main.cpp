@@ -1,10 +1,11 @@
 // The benchmarks of a press of "Aceptar", each on every input: the whole press on a shown main
-// form (pressed again, and with new readouts), the model alone, and the floor. Run with
-// scripts/bench.sh, or directly with Google Benchmark's options, e.g. --benchmark_repetitions=10
-// --benchmark_filter=press.
+// form (pressed again, and with new readouts), the model alone, and the floor; then a zoom step,
+// and a frame of the replay in motion on each input. Run with scripts/bench.sh, or directly with
+// Google Benchmark's options, e.g. --benchmark_repetitions=10 --benchmark_filter=press.
 
 #include "bench/benchmarks.h"
 #include "bench/median_table.h"
+#include "bench/replay_bench.h"
 #include "bench/zoom_bench.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
         }
     }
     quiravel::bench::RegisterZoomBenchmarks();
+    quiravel::bench::RegisterReplayBenchmarks();
     quiravel::bench::MedianTable table;
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();

@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <cstddef>
+#include <optional>
 
 namespace quiravel::test {
 
@@ -80,16 +81,30 @@ public:
         return plot->grab(plot->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
     }
     // The drawing area as the window's backing store holds it once the pending repaints are
-    // done: what the replay's repaints of a part at a time have left on the screen.
-    QImage OnScreen() const {
+    // done: what the replay's repaints of a part at a time have left on the screen. Nothing where
+    // the store is not at the window's device pixel ratio: Qt's offscreen platform keeps it at
+    // ratio 1 on a screen that has a ratio of its own, and only Qt's scaling (QT_SCALE_FACTOR)
+    // gives it the device's pixels.
+    std::optional<QImage> OnScreen() const {
         QCoreApplication::sendPostedEvents();
         QPaintDevice* device = form.backingStore()->paintDevice();
         EXPECT_EQ(device->devType(), QInternal::Image);
         const auto& store = *static_cast<const QImage*>(device);
-        const double ratio = store.devicePixelRatio();
+        const double ratio = form.devicePixelRatioF();
+        if (store.size() != form.size() * ratio) {
+            return std::nullopt;
+        }
         const QRect area(plot->mapTo(&form, plot->contentsRect().topLeft()) * ratio,
                          plot->contentsRect().size() * ratio);
         return store.copy(area).convertToFormat(QImage::Format_RGB32);
+    }
+    // Whether the screen shows the image, where the store can tell.
+    testing::AssertionResult ScreenShows(const QImage& image) const {
+        const std::optional<QImage> shown = OnScreen();
+        if (!shown || *shown == image) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << "the screen shows something else";
     }
     // The drawing kept, markers left out.
     QImage Kept() const { return plot->Drawing().copy(); }

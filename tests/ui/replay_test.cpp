@@ -62,6 +62,7 @@ protected:
         form->Show();
         QApplication::setActiveWindow(form.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_TRUE(drive.OnScreen().has_value()) << "the screen cannot be read back";
     }
 
     // The press drawn at once: its kept drawing, what the screen shows, and its description.
@@ -87,7 +88,7 @@ protected:
         EXPECT_TRUE(drive.Kept() == press.kept) << "the kept drawing is not the press's";
         if (drive.plot->isVisible()) {
             EXPECT_TRUE(drive.Shown() == press.shown) << "the plot is not painted as the press";
-            EXPECT_TRUE(drive.OnScreen() == press.shown) << "the screen does not show the press";
+            EXPECT_TRUE(drive.ScreenShows(press.shown)) << "the screen does not show the press";
         }
         EXPECT_EQ(Description(), press.description);
     }
@@ -152,7 +153,7 @@ TEST_P(WholeReplayTest, EndsOnExactlyTheDrawingOfThePress) {
         changes += now == previous ? 0 : 1;
         previous = now;
         if (ms % (17 * 40) == 0) { // now and then: the repaints of parts leave nothing stale
-            ASSERT_TRUE(drive.OnScreen() == drive.Shown()) << ms << " ms";
+            ASSERT_TRUE(drive.ScreenShows(drive.Shown())) << ms << " ms";
         }
     }
     EXPECT_GT(changes, r.durationMs / 17 / 2) << "the trace does not grow frame by frame";
@@ -218,11 +219,11 @@ TEST_F(ReplayTest, LaterLaunchIsSeenLeavingLater) {
     const double ratio = shown.devicePixelRatio();
     EXPECT_GE(PixelsNear(shown, 360, 33, 3, kGreen), 9 * ratio * ratio);
     EXPECT_EQ(PixelsNear(drive.Kept(), 360, 33, 3, kGreen), ratio * ratio) << "only its point";
-    EXPECT_TRUE(drive.OnScreen() == shown);
+    EXPECT_TRUE(drive.ScreenShows(shown));
     // At 7 s it has fallen 4.9 * 2 * 2 = 19.6: sy = 500 + 4000 * 19.6 / 490 = 660.
     drive.At(7000);
     EXPECT_TRUE(HasMarker(drive.plot->Markers(), 5400, 660, kGreen));
-    EXPECT_TRUE(drive.OnScreen() == drive.Shown()) << "an old marker is left on the screen";
+    EXPECT_TRUE(drive.ScreenShows(drive.Shown())) << "an old marker is left on the screen";
 }
 
 // How a replay ends, from the middle of it; the plot and its description are the press's again.

@@ -18,6 +18,7 @@
 #include "toolkit/zoom.h"
 
 #include "support/widget_helpers.h"
+#include "zoom_screens.h"
 
 #include <gtest/gtest.h>
 
@@ -42,24 +43,9 @@ namespace quiravel::ui {
 namespace {
 
 using test::Child;
+using test::ScreenNamed;
+using test::ShowOn;
 using toolkit::Zoom;
-
-QScreen* ScreenNamed(const char* name) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name() == QLatin1String(name)) {
-            return screen;
-        }
-    }
-    ADD_FAILURE() << "no screen " << name << ": run with the screens of tests/ui/zoom_screens.json";
-    return QGuiApplication::primaryScreen();
-}
-
-// A window is shown on the screen it stands on.
-void ShowOn(toolkit::Form& form, const char* screen) {
-    form.move(ScreenNamed(screen)->geometry().topLeft());
-    form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-}
 
 void SetBars(Form1& form, std::initializer_list<std::pair<int, int>> values) {
     for (const auto& [bar, value] : values) {

@@ -373,5 +373,45 @@ TEST_F(ReplayTest, RunsFromTheEventLoopAndLeavesTheFormWorking) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return !drive.replay->IsRunning(); }, 2000));
 }
 
+// Where a projectile's latest step was not drawn, outside the plot area, it has no marker; from
+// its next drawn step it has one again. Five steps half a second apart, drawn or not by hand.
+TEST(FlightReplayTest, NoMarkerWhileTheLatestStepWasNotDrawn) {
+    QWidget window;
+    auto* box = new toolkit::PictureBox(&window);
+    box->resize(400, 333);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    box->Line(600, 500, 600, 4500, kBlack); // the frame
+    FlightRecord flight;
+    const bool drawn[] = {true, false, false, true, true};
+    for (int k = 0; k < 5; ++k) {
+        const auto x = static_cast<float>(1000 + 100 * k);
+        flight.push_back({0.5 * k, {}, x, 1000, 1, drawn[k]});
+        if (drawn[k]) {
+            box->Point(x, 1000, kBlue);
+        }
+    }
+    FlightReplay replay(*box, window);
+    qint64 now = 0;
+    replay.SetClock([&now] { return now; });
+    replay.Start(flight);
+    EXPECT_TRUE(HasMarker(box->Markers(), 1000, 1000, kBlue));
+    for (qint64 ms : {500, 1000, 1499}) {
+        now = ms;
+        replay.Frame();
+        EXPECT_TRUE(box->Markers().empty()) << ms << " ms";
+    }
+    now = 1500;
+    replay.Frame();
+    EXPECT_TRUE(HasMarker(box->Markers(), 1300, 1000, kBlue));
+    now = 1999; // the last step, at 2 s, is reached by the end only
+    replay.Frame();
+    EXPECT_TRUE(HasMarker(box->Markers(), 1300, 1000, kBlue));
+    now = 2000; // a sweep over 2 s is replayed in 2 s
+    replay.Frame();
+    EXPECT_FALSE(replay.IsRunning());
+    EXPECT_TRUE(box->Markers().empty());
+}
+
 } // namespace
 } // namespace quiravel::ui

@@ -20,11 +20,13 @@ constexpr double kLongestReplay = 10;
 
 constexpr std::size_t kNoStep = SIZE_MAX;
 
-// A frame for each refresh of the screen the box is on; 60 Hz where the screen does not say.
+// A frame for each refresh of the screen the box is on, 60 Hz where the screen does not say: the
+// whole milliseconds below a refresh's period (16 ms at 60 Hz), so that no refresh goes without a
+// new frame.
 int FrameIntervalMs(const QWidget& box) {
     const QScreen* screen = box.screen();
     const double rate = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60;
-    return std::clamp(static_cast<int>(std::lround(1000 / rate)), 4, 50);
+    return std::clamp(static_cast<int>(1000 / rate), 4, 50);
 }
 
 } // namespace

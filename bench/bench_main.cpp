@@ -1,12 +1,13 @@
 // The benchmarks of a press of "Aceptar", each on every input: the whole press on a shown main
-// form (pressed again, and with new readouts), the model alone, and the floor; then a zoom step
-// and a hover of the plot's probe. Run with scripts/bench.sh, or directly with Google Benchmark's
-// options, e.g. --benchmark_repetitions=10 --benchmark_filter=press. The console shows the table of
-// medians (bench/median_table.h).
+// form (pressed again, and with new readouts), the model alone, and the floor; then a zoom step, a
+// hover of the plot's probe, and a frame of the replay in motion on each input. Run with
+// scripts/bench.sh, or directly with Google Benchmark's options, e.g. --benchmark_repetitions=10
+// --benchmark_filter=press. The console shows the table of medians (bench/median_table.h).
 
 #include "bench/benchmarks.h"
 #include "bench/median_table.h"
 #include "bench/probe_bench.h"
+#include "bench/replay_bench.h"
 #include "bench/zoom_bench.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ int main(int argc, char* argv[]) {
     }
     quiravel::bench::RegisterZoomBenchmarks();
     quiravel::bench::RegisterProbeBenchmarks();
+    quiravel::bench::RegisterReplayBenchmarks();
     // The table stands in for the console output only; --benchmark_format=json or csv prints what
     // Google Benchmark prints.
     benchmark::BenchmarkReporter* display = benchmark::CreateDefaultDisplayReporter();

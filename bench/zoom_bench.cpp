@@ -2,8 +2,8 @@
 
 #include "bench/inputs.h"
 
+#include "model/settings.h"
 #include "toolkit/zoom.h"
-#include "ui/form1.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
+#include <cstddef>
 
 namespace quiravel::bench {
 
@@ -40,35 +40,24 @@ QScreen* ZoomScreen() {
     return nullptr;
 }
 
-// From the step below `percent` to it (in), or from it to the step below (out); only that step
-// is timed.
-void ZoomStep(benchmark::State& state, int percent, bool in) {
+} // namespace
+
+std::unique_ptr<ui::Form1> PlotOnZoomScreen(benchmark::State& state, const SimulationInput& input,
+                                            int percent) {
     QScreen* screen = ZoomScreen();
     if (!screen) {
         state.SkipWithError("no zoom screen: run on the offscreen platform");
-        return;
+        return nullptr;
     }
     std::unique_ptr<ui::Form1> form(new ui::Form1); // as the program makes it
     form->move(screen->geometry().topLeft());       // a window goes to the screen it stands on
     form->Show();
     if (!QTest::qWaitForWindowExposed(form.get())) {
         state.SkipWithError("the main form was not shown");
-        return;
+        return nullptr;
     }
-    // A plot of two long flights, one of them partly out of the plot area.
-    const SimulationInput& input = kInputs[0].input;
-    const int values[] = {input.Projectile1.LaunchTime,
-                          input.Projectile2.LaunchTime,
-                          input.Projectile1.X0,
-                          input.Projectile2.X0,
-                          input.Projectile1.Y0,
-                          input.Projectile2.Y0,
-                          input.Projectile1.AngleDeg,
-                          input.Projectile2.AngleDeg,
-                          input.Projectile1.Speed,
-                          input.Projectile2.Speed,
-                          input.FinalTime};
-    for (int n = 0; n < 11; ++n) {
+    const SettingValues values = SettingValuesOf(input);
+    for (std::size_t n = 0; n < values.size(); ++n) {
         form->findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(n + 1))->setValue(values[n]);
     }
     form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
@@ -80,8 +69,23 @@ void ZoomStep(benchmark::State& state, int percent, bool in) {
     if (zoom.Percent() != percent || form->devicePixelRatioF() != 2.0) {
         state.SkipWithError("the main form does not reach the zoom at pixel ratio 2");
         zoom.Reset();
+        return nullptr;
+    }
+    QCoreApplication::sendPostedEvents();
+    return form;
+}
+
+namespace {
+
+// From the step below `percent` to it (in), or from it to the step below (out); only that step
+// is timed.
+void ZoomStep(benchmark::State& state, int percent, bool in) {
+    // A plot of two long flights, one of them partly out of the plot area.
+    const std::unique_ptr<ui::Form1> form = PlotOnZoomScreen(state, kInputs[0].input, percent);
+    if (!form) {
         return;
     }
+    toolkit::Zoom& zoom = toolkit::Zoom::Instance();
     if (in) {
         zoom.ZoomOut();
     }

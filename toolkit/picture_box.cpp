@@ -20,8 +20,10 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace quiravel::toolkit {
 
@@ -74,6 +76,16 @@ void ZoomToolTipFont(double zoom) {
     }
 }
 
+// A marker's radius, in pixels of the drawing.
+constexpr double kMarkerRadius = 3;
+
+// The centre of the pixel of the drawing that a twips coordinate falls in, in device-independent
+// pixels of the drawing area: the middle of the device pixels that the pixel covers.
+double DevicePixelCentre(float twips, double scale, double ratio) {
+    const Span span = DeviceSpan(TwipsToPixelIndex(twips), scale);
+    return (span.begin + span.end) / 2.0 / ratio;
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent)
@@ -105,6 +117,8 @@ void PictureBox::Clear() {
     calls.reserve(2 * kSweepStepCount + 64);
     texts.clear();
     rendered = 0;
+    shownLimit = SIZE_MAX;
+    markers.clear();
     currentX = 0;
     currentY = 0;
     if (!image.isNull()) {
@@ -141,6 +155,117 @@ void PictureBox::PrintText(const std::string& text) {
 void PictureBox::Record(const Call& call) {
     RequestPaint();
     calls.push_back(call);
+}
+
+void PictureBox::ShowFirstCalls(std::size_t count) {
+    const std::size_t shown = ShownCount();
+    shownLimit = count;
+    if (ShownCount() < rendered) {
+        rendered = 0;
+        if (!image.isNull()) {
+            image.fill(palette().color(backgroundRole()));
+        }
+        update(contentsRect());
+    } else if (ShownCount() > shown) {
+        RequestPaintOf(shown, ShownCount());
+    }
+}
+
+void PictureBox::ShowAllCalls() {
+    ShowFirstCalls(SIZE_MAX);
+}
+
+// Each colour's points lie along one trajectory, close together when they were made one after the
+// other: one rectangle for each colour covers them without much to spare.
+void PictureBox::RequestPaintOf(std::size_t first, std::size_t last) {
+    struct Dirty {
+        Rgb colour;
+        QRect rect;
+    };
+    std::array<Dirty, 4> dirty;
+    std::size_t colours = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        const Call& call = calls[i];
+        if (call.kind != Kind::Point) {
+            update(contentsRect());
+            return;
+        }
+        const QRect pixel = PixelRect(call.x1, call.y1);
+        Dirty* same = std::find_if(dirty.begin(), dirty.begin() + colours,
+                                   [&call](const Dirty& d) { return d.colour == call.colour; });
+        if (same != dirty.begin() + colours) {
+            same->rect |= pixel;
+        } else if (colours < dirty.size()) {
+            dirty[colours++] = {call.colour, pixel};
+        } else {
+            update(contentsRect());
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < colours; ++i) {
+        update(dirty[i].rect & contentsRect());
+    }
+}
+
+QRect PictureBox::PixelRect(float x, float y) const {
+    const double zoom = Zoom::Instance().Factor();
+    const auto span = [zoom](float twips) {
+        const int pixel = TwipsToPixelIndex(twips);
+        const int begin = static_cast<int>(std::floor(pixel * zoom)) - 1;
+        const int end = static_cast<int>(std::ceil((pixel + 1) * zoom)) + 1;
+        return Span{begin, end};
+    };
+    const Span xs = span(x);
+    const Span ys = span(y);
+    return QRect(xs.begin, ys.begin, xs.end - xs.begin, ys.end - ys.begin)
+        .translated(contentsRect().topLeft());
+}
+
+QRect PictureBox::MarkerRect(const Marker& marker) const {
+    const double zoom = Zoom::Instance().Factor();
+    const double ratio = devicePixelRatioF();
+    const double radius = kMarkerRadius * zoom;
+    const QPointF centre(DevicePixelCentre(marker.x, zoom * ratio, ratio),
+                         DevicePixelCentre(marker.y, zoom * ratio, ratio));
+    return QRectF(centre - QPointF(radius, radius), centre + QPointF(radius, radius))
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1)
+        .translated(contentsRect().topLeft());
+}
+
+void PictureBox::SetMarkers(std::vector<Marker> shown) {
+    if (shown == markers) {
+        return;
+    }
+    for (const Marker& marker : markers) {
+        update(MarkerRect(marker));
+    }
+    markers = std::move(shown);
+    for (const Marker& marker : markers) {
+        update(MarkerRect(marker));
+    }
+}
+
+// The painter is on the widget; the image is up to date.
+void PictureBox::PaintMarkers(QPainter& painter) const {
+    if (markers.empty()) {
+        return;
+    }
+    painter.save();
+    painter.setClipRect(contentsRect());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const double ratio = image.devicePixelRatio();
+    const double scale = imageZoom * ratio;
+    const double radius = kMarkerRadius * imageZoom;
+    const QPointF origin = contentsRect().topLeft();
+    for (const Marker& marker : markers) {
+        painter.setBrush(ToColor(marker.colour));
+        painter.drawEllipse(origin + QPointF(DevicePixelCentre(marker.x, scale, ratio),
+                                             DevicePixelCentre(marker.y, scale, ratio)),
+                            radius, radius);
+    }
+    painter.restore();
 }
 
 const QImage& PictureBox::Drawing() {
@@ -212,6 +337,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     EnsureDrawing();
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), image);
+    PaintMarkers(painter);
     // Drawing asks to repaint the contents only; the border is painted when it is exposed, and
     // a change of focus repaints the whole widget.
     if (contentsRect().contains(event->rect())) {
@@ -261,7 +387,8 @@ void PictureBox::EnsureDrawing() {
 }
 
 void PictureBox::RenderPending() {
-    if (rendered == calls.size()) {
+    const std::size_t shown = ShownCount();
+    if (rendered >= shown) {
         return;
     }
     // Points and lines along a row or a column are written straight into the pixels; slanted
@@ -295,7 +422,7 @@ void PictureBox::RenderPending() {
         }
         return *painter;
     };
-    const Call* const end = calls.data() + calls.size();
+    const Call* const end = calls.data() + shown;
     for (const Call* call = calls.data() + rendered; call != end; ++call) {
         const QRgb rgb = qRgb(call->colour.red, call->colour.green, call->colour.blue);
         if (call->kind == Kind::Point) {
@@ -327,7 +454,7 @@ void PictureBox::RenderPending() {
             RenderText(onImage, *call, scale, ascent);
         }
     }
-    rendered = calls.size();
+    rendered = shown;
 }
 
 void PictureBox::RenderSlantedLine(QPainter& painter, const Call& call, double zoom) {

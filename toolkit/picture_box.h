@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -47,6 +48,10 @@ namespace quiravel::toolkit {
 // twips: when the mouse rests on the drawing, and again at every move while the tooltip is shown,
 // so that it follows the cursor. An empty text hides it; so does the mouse leaving the widget. It
 // is shown in the tooltip's usual font times the zoom.
+//
+// A drawing can be shown in motion: ShowFirstCalls shows only a first part of the kept calls,
+// and markers can be laid over the drawing without entering it. Either repaints only the pixels
+// that change when they are points or markers.
 class PictureBox : public QFrame, public DrawingSurface {
     Q_OBJECT
 public:
@@ -76,6 +81,27 @@ public:
     // of the device-independent pixel it falls in, (p + 0.5) * 15 / zoom for pixel p counted from
     // the drawing's corner.
     QPointF TwipsAt(QPointF position) const;
+
+    // The calls kept since the last Clear.
+    std::size_t CallCount() const { return calls.size(); }
+    // Shows only the first `count` kept calls, as though the later ones were not made yet; they
+    // stay kept, and calls made meanwhile are kept after them, hidden too. Showing fewer calls
+    // than are shown now renders the image anew. ShowAllCalls, and Clear, lift the limit.
+    void ShowFirstCalls(std::size_t count);
+    void ShowAllCalls();
+
+    // A filled disc laid over the drawing, 3 pixels of the drawing in radius, centred on the
+    // centre of the pixel that (x, y) twips fall in.
+    struct Marker {
+        float x = 0;
+        float y = 0;
+        Rgb colour;
+        friend bool operator==(const Marker&, const Marker&) = default;
+    };
+    // The markers shown now, replacing the earlier ones. They are painted over the drawing, never
+    // into it: Drawing() leaves them out. Clear removes them.
+    void SetMarkers(std::vector<Marker> shown);
+    const std::vector<Marker>& Markers() const { return markers; }
 
 protected:
     bool event(QEvent* event) override;
@@ -112,9 +138,21 @@ private:
     bool ShowToolTip(QPointF position, QPoint globalPosition);
     void HideToolTip();
 
+    std::size_t ShownCount() const { return std::min(calls.size(), shownLimit); }
+    // Asks to repaint where the calls [first, last) draw: the pixels of points, or the whole
+    // drawing when there is anything else among them.
+    void RequestPaintOf(std::size_t first, std::size_t last);
+    // The widget's rectangle that a pixel of the drawing, or a marker, covers, with a pixel to
+    // spare all round.
+    QRect PixelRect(float x, float y) const;
+    QRect MarkerRect(const Marker& marker) const;
+    void PaintMarkers(QPainter& painter) const;
+
     std::vector<Call> calls;
     std::vector<QString> texts;
     std::size_t rendered = 0; // calls already in the image
+    std::size_t shownLimit = SIZE_MAX;
+    std::vector<Marker> markers;
     float currentX = 0;
     float currentY = 0;
     QImage image;

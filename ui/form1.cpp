@@ -11,6 +11,7 @@
 #include "ui/plot_copy.h"
 #include "ui/plot_description.h"
 #include "ui/plot_probe.h"
+#include "ui/replay.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -250,6 +251,14 @@ Form1::Form1()
     connect(CopyAction, &QAction::triggered, this, &Form1::CopyAction_Click);
     Picture1->addAction(CopyAction);
     Picture1->SetToolTipSource([this](double x, double y) { return Picture1_ToolTip(x, y); });
+    MenuReplay = new QAction(QStringLiteral("Repetir en movimiento"), Picture1);
+    MenuReplay->setShortcut(QKeySequence(Qt::Key_R));
+    MenuReplay->setShortcutContext(Qt::WidgetShortcut); // R on the focused plot
+    MenuReplay->setEnabled(false);
+    Picture1->addAction(MenuReplay);
+    replay = new FlightReplay(*Picture1, *this);
+    connect(MenuReplay, &QAction::triggered, this, &Form1::MenuReplay_Click);
+    connect(replay, &FlightReplay::Finished, this, &Form1::Replay_Finished);
 
     Command1 = MakeButton(this, "Command1", QStringLiteral("Aceptar"), 480);
     Command4 = MakeButton(this, "Command4", QStringLiteral("Regresar"), 1440);
@@ -313,12 +322,14 @@ void Form1::HScroll11_Change() {
 // the plot, tells screen readers what it shows, and shows both projectiles' state at the final
 // time.
 void Form1::Command1_Click() {
+    replay->Stop();
     const SimulationInput input = Input();
     std::optional<PressResult> pressed = PlotPress(input, *Picture1, numberFormat);
     if (!pressed) {
         return;
     }
     drawn = DrawnPress{input, std::move(*pressed)};
+    MenuReplay->setEnabled(true);
     const PressResult* result = &drawn->Result;
     Picture1->SetDescription(PlotDescription(input, *result, numberFormat));
     const std::array<QString, 8> texts = ReadoutTexts(result->Readouts, numberFormat);
@@ -330,6 +341,7 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command4_Click() {
+    replay->Stop();
     Hide();
     TitleForm().Show();
 }
@@ -354,7 +366,24 @@ QString Form1::Picture1_ToolTip(double x, double y) const {
     return drawn ? PlotProbeText(drawn->Result, x, y, numberFormat) : QString();
 }
 
+// Replays the last drawing press from its start, again from its start when a replay runs.
+void Form1::MenuReplay_Click() {
+    if (!drawn) {
+        return;
+    }
+    replay->Start(drawn->Result.Flight);
+    if (replay->IsRunning()) {
+        Picture1->SetDescription(QStringLiteral("Repitiendo el vuelo"));
+    }
+}
+
+// The replay has ended or was stopped: the plot shows the press's drawing again.
+void Form1::Replay_Finished() {
+    Picture1->SetDescription(PlotDescription(drawn->Input, drawn->Result, numberFormat));
+}
+
 void Form1::Form_Unload() {
+    replay->Stop();
     Hide();
     TitleForm().Show();
 }

@@ -19,6 +19,8 @@ class PictureBox;
 
 namespace quiravel::ui {
 
+class FlightReplay;
+
 // The main form: eleven scroll bars mirrored in text boxes set the two launches and the final
 // time; "Aceptar" plots both trajectories and shows each projectile's state at the final time.
 // "Regresar" or the close box goes to the title form; closing it also destroys it, so it must be
@@ -51,6 +53,10 @@ private:
     // "Copiar gráfica" (Ctrl+C) in the plot's context menu: the plot and the experiment to the
     // clipboard. Enabled from the first press that draws.
     QAction* CopyAction;
+    // "Repetir en movimiento" in the plot's context menu, and R with the plot focused: the last
+    // drawing press replayed in motion; disabled before the first one.
+    QAction* MenuReplay;
+    FlightReplay* replay;
 
     void HScroll1_Change();
     void HScroll2_Change();
@@ -68,6 +74,8 @@ private:
     void CopyAction_Click();
     // The plot's tooltip at (x, y) twips of Picture1: what the probe finds there.
     QString Picture1_ToolTip(double x, double y) const;
+    void MenuReplay_Click();
+    void Replay_Finished();
 
     toolkit::LocaleNumberFormat numberFormat;
 

@@ -1,0 +1,129 @@
+#include "ui/replay.h"
+
+#include "toolkit/zoom.h"
+
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace quiravel::ui {
+
+namespace {
+
+// The longest replay, in seconds: a longer sweep is replayed faster.
+constexpr double kLongestReplay = 10;
+
+constexpr std::size_t kNoStep = SIZE_MAX;
+
+// A frame for each refresh of the screen the box is on, 60 Hz where the screen does not say: the
+// whole milliseconds below a refresh's period (16 ms at 60 Hz), so that no refresh goes without a
+// new frame.
+int FrameIntervalMs(const QWidget& box) {
+    const QScreen* screen = box.screen();
+    const double rate = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60;
+    return std::clamp(static_cast<int>(1000 / rate), 4, 50);
+}
+
+} // namespace
+
+FlightReplay::FlightReplay(toolkit::PictureBox& picture, QWidget& window)
+    : QObject(&window)
+    , box(picture)
+    , escape(new QShortcut(QKeySequence(Qt::Key_Escape), &window)) {
+    setObjectName(QStringLiteral("FlightReplay"));
+    monotonic.start();
+    now = [this] {
+        return monotonic.elapsed();
+    };
+    escape->setContext(Qt::WindowShortcut);
+    escape->setEnabled(false); // Esc is the window's own while no replay runs
+    connect(escape, &QShortcut::activated, this, &FlightReplay::Stop);
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, this, &FlightReplay::Frame);
+    // The drawing is rendered again at the new zoom; the replay would start over from nothing.
+    connect(&toolkit::Zoom::Instance(), &toolkit::Zoom::Changed, this, &FlightReplay::Stop);
+}
+
+qint64 FlightReplay::DurationMs(double span) {
+    return std::llround(std::min(span, kLongestReplay) * 1000);
+}
+
+void FlightReplay::Start(const FlightRecord& record) {
+    const auto drawn = static_cast<std::size_t>(
+        std::count_if(record.begin(), record.end(), [](const FlightPoint& p) { return p.Drawn; }));
+    if (record.empty() || box.CallCount() < drawn) {
+        Stop();
+        return;
+    }
+    flight = &record;
+    frameCalls = box.CallCount() - drawn;
+    // The first step is at the sweep's start time and the last at the final time.
+    const double span = record.back().T - record.front().T;
+    duration = DurationMs(span);
+    flightPerMs = std::max(span / kLongestReplay, 1.0) / 1000;
+    next = 0;
+    drawnShown = 0;
+    latest.fill(kNoStep);
+    running = true;
+    escape->setEnabled(true);
+    box.SetMarkers({});
+    box.ShowFirstCalls(frameCalls); // the plot cleared, the frame drawn
+    startedAt = now();
+    timer.start(FrameIntervalMs(box));
+    Frame();
+}
+
+void FlightReplay::Stop() {
+    if (running) {
+        Finish();
+    }
+}
+
+void FlightReplay::Frame() {
+    if (!running) {
+        return;
+    }
+    const qint64 elapsed = now() - startedAt;
+    if (elapsed >= duration) {
+        Finish();
+        return;
+    }
+    Advance(elapsed);
+}
+
+void FlightReplay::Advance(qint64 elapsed) {
+    const FlightRecord& steps = *flight;
+    const double start = steps.front().T;
+    const double reached = static_cast<double>(elapsed) * flightPerMs; // seconds of flight
+    for (; next < steps.size() && steps[next].T - start <= reached; ++next) {
+        drawnShown += steps[next].Drawn ? 1 : 0;
+        latest[steps[next].Projectile == 1 ? 0 : 1] = next;
+    }
+    box.ShowFirstCalls(frameCalls + drawnShown);
+    std::vector<toolkit::PictureBox::Marker> markers;
+    for (const std::size_t step : latest) {
+        if (step != kNoStep && steps[step].Drawn) {
+            const FlightPoint& p = steps[step];
+            markers.push_back({p.ScreenX, p.ScreenY,
+                               p.Projectile == 1 ? kProjectile1Colour : kProjectile2Colour});
+        }
+    }
+    box.SetMarkers(std::move(markers));
+}
+
+void FlightReplay::Finish() {
+    timer.stop();
+    running = false;
+    escape->setEnabled(false);
+    flight = nullptr;
+    box.SetMarkers({});
+    box.ShowAllCalls();
+    emit Finished();
+}
+
+} // namespace quiravel::ui

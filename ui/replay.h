@@ -1,0 +1,85 @@
+#pragma once
+
+#include "model/sweep.h"
+#include "toolkit/picture_box.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+class QShortcut;
+class QWidget;
+
+namespace quiravel::ui {
+
+// A press's flight replayed in motion on the picture box that holds its drawing: the frame at
+// once, then the drawn points in the order the sweep drew them, each when the replay's clock
+// reaches its time, with a marker on each projectile in flight where it is now.
+//
+// Pacing: a second of flight takes a second when the sweep spans at most 10 s; a longer sweep is
+// replayed in 10 s. A projectile is where its latest step at or before the replay's time puts
+// it; it has no marker before its first step (not launched yet) nor while that step was not
+// drawn (outside the plot area). The replay draws only what the press recorded: it computes
+// nothing of the model.
+//
+// It runs from the event loop, a frame at the screen's refresh rate; each frame shows the steps
+// that the clock has reached, however many. When it ends, or is stopped, the markers go and the
+// box shows its whole drawing, as the press left it; then Finished is emitted. Esc on the window
+// stops it, whichever of its controls has the focus; a zoom change stops it too.
+class FlightReplay : public QObject {
+    Q_OBJECT
+public:
+    // Milliseconds from any fixed start, never going back.
+    using Clock = std::function<qint64()>;
+
+    // Replays on `picture`; Esc stops the replay while `window`, the box's window, is active.
+    FlightReplay(toolkit::PictureBox& picture, QWidget& window);
+
+    // Replays `flight` from its start, or again from its start when a replay runs. The box must
+    // hold the drawing of the press that recorded it, the calls of its frame and then one point
+    // for each drawn step; the flight must stay as it is until the replay has finished.
+    void Start(const FlightRecord& flight);
+    // Ends a running replay at once: the whole drawing, no markers. Nothing when none runs.
+    void Stop();
+    bool IsRunning() const { return running; }
+
+    // Brings the box to the clock's time; the replay's timer calls it at every frame.
+    void Frame();
+
+    // The clock that paces the replay, monotonic time by default. Set it before Start.
+    void SetClock(Clock clock) { now = std::move(clock); }
+    // How long a replay of a sweep over `span` seconds takes, in milliseconds.
+    static qint64 DurationMs(double span);
+
+signals:
+    void Finished();
+
+private:
+    void Finish();
+    // Shows the steps reached at `elapsed` milliseconds of the replay, and the markers there.
+    void Advance(qint64 elapsed);
+
+    toolkit::PictureBox& box;
+    QShortcut* escape;
+    QTimer timer;
+    QElapsedTimer monotonic;
+    Clock now;
+
+    const FlightRecord* flight = nullptr;
+    bool running = false;
+    qint64 startedAt = 0;
+    qint64 duration = 0;        // milliseconds
+    double flightPerMs = 0;     // seconds of flight per millisecond of replay
+    std::size_t frameCalls = 0; // the box's calls before the first point
+    std::size_t next = 0;       // the steps before it are shown
+    std::size_t drawnShown = 0; // the drawn ones among them
+    // Each projectile's latest step shown, or none (SIZE_MAX).
+    std::array<std::size_t, 2> latest{};
+};
+
+} // namespace quiravel::ui

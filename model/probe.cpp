@@ -2,7 +2,7 @@
 
 namespace quiravel {
 
-const FlightPoint* NearestDrawnPoint(const FlightRecord& record, double x, double y,
+const FlightPoint* NearestDrawnPoint(std::span<const FlightPoint> record, double x, double y,
                                      double radius) {
     // Squared distances, compared as they are: exact for whole twips, and no square root per point.
     double nearest = radius * radius;

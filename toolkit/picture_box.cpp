@@ -273,6 +273,19 @@ const QImage& PictureBox::Drawing() {
     return image;
 }
 
+// While a first part is shown, the image is brought up to every call, kept (the image is shared,
+// so the next change to it copies it first), and the first part is shown again.
+QImage PictureBox::WholeDrawing() {
+    const std::size_t limit = shownLimit;
+    if (ShownCount() == calls.size()) {
+        return Drawing();
+    }
+    ShowAllCalls();
+    QImage whole = Drawing();
+    ShowFirstCalls(limit);
+    return whole;
+}
+
 void PictureBox::SetDescription(const QString& description) {
     if (description != accessibleDescription()) {
         setAccessibleDescription(description); // sends QAccessible::DescriptionChanged

@@ -65,6 +65,8 @@ public:
 
     // The drawing as it is shown, at the widget's current device pixel ratio and zoom.
     const QImage& Drawing();
+    // The drawing of every kept call, also while only a first part of them is shown.
+    QImage WholeDrawing();
 
     // Tells screen readers what the drawing shows now, with an accessible DescriptionChanged
     // event when the text differs from the one they have.

@@ -359,11 +359,12 @@ void Form1::CopyAction_Click() {
          Label8->text()}};
     const TextTable table =
         PlotTable(labels, drawn->Input, drawn->Result.Readouts, numberFormat, Text1->locale());
-    QGuiApplication::clipboard()->setMimeData(PlotMimeData(Picture1->Drawing(), table));
+    QGuiApplication::clipboard()->setMimeData(PlotMimeData(Picture1->WholeDrawing(), table));
 }
 
 QString Form1::Picture1_ToolTip(double x, double y) const {
-    return drawn ? PlotProbeText(drawn->Result, x, y, numberFormat) : QString();
+    return drawn ? PlotProbeText(drawn->Result, x, y, numberFormat, replay->StepsShown())
+                 : QString();
 }
 
 // Replays the last drawing press from its start, again from its start when a replay runs.

@@ -3,14 +3,19 @@
 #include "model/frame.h"
 #include "model/probe.h"
 
+#include <algorithm>
+#include <span>
+
 namespace quiravel::ui {
 
 QString PlotProbeText(const PressResult& shown, double x, double y,
-                      const toolkit::LocaleNumberFormat& format) {
+                      const toolkit::LocaleNumberFormat& format, std::size_t stepsShown) {
     if (!PlotArea::Contains(x, y)) {
         return {};
     }
-    if (const FlightPoint* point = NearestDrawnPoint(shown.Flight, x, y)) {
+    const std::span<const FlightPoint> steps(shown.Flight.data(),
+                                             std::min(stepsShown, shown.Flight.size()));
+    if (const FlightPoint* point = NearestDrawnPoint(steps, x, y)) {
         // The projectile's number as the column headers write it.
         return QStringLiteral("Proyectil %1  t = %2  x = %3  y = %4")
             .arg(QString::number(point->Projectile), format.Text(point->T),

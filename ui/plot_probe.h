@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
+
 namespace quiravel::ui {
 
 // What the probe of the main form's plot tells at (x, y) twips of the picture, every number with
@@ -15,7 +18,9 @@ namespace quiravel::ui {
 // - otherwise the world coordinates at the position, by the plot's screen-to-world maps,
 //     "x = 12,4  y = 3,0";
 // - nothing (an empty text) outside the plot area.
+// Only the first `stepsShown` steps of the flight count: all of them, but while a replay shows the
+// flight step by step.
 QString PlotProbeText(const PressResult& shown, double x, double y,
-                      const toolkit::LocaleNumberFormat& format);
+                      const toolkit::LocaleNumberFormat& format, std::size_t stepsShown = SIZE_MAX);
 
 } // namespace quiravel::ui

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
     // Ends a running replay at once: the whole drawing, no markers. Nothing when none runs.
     void Stop();
     bool IsRunning() const { return running; }
+    // How many steps of the flight are shown: those the clock has reached while a replay runs,
+    // all of them (SIZE_MAX) otherwise.
+    std::size_t StepsShown() const { return running ? next : SIZE_MAX; }
 
     // Brings the box to the clock's time; the replay's timer calls it at every frame.
     void Frame();

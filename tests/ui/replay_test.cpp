@@ -24,12 +24,18 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
 #include <cmath>
@@ -301,6 +307,44 @@ INSTANTIATE_TEST_SUITE_P(Endings, EndingTest, testing::ValuesIn(kEndings), test:
 
 // A press of other settings mid-replay shows its own plot, as drawn at once: nothing of the
 // replayed one, no marker.
+// Mid-replay, the probe tells only what is shown and a copy takes the whole drawing. At 2 s of the
+// later launch projectile 2 is not launched yet: the tooltip beside its start (5400, 500), at the
+// centre of pixel (359, 33), (5392.5, 502.5) twips, gives the world there, x = 4792.5 / 48 =
+// 99.84375 and y = -2.5 * 490 / 4000 = -0.30625. Once the replay has stopped, projectile 2's
+// fall is named there: its step 3120, at t = 2520 / 480 = 5.25, has it at y = -4.9 * 0.25^2 =
+// -0.30625, drawn at (5400, 502.5), 7.5 twips away, nearer than any other.
+TEST_F(ReplayTest, ProbeTellsWhatIsShownAndCopyTakesTheWholeDrawing) {
+    const Instant press = PressAtOnce(kLaterLaunch);
+    const auto tooltip = [this] {
+        const QPoint at = drive.plot->contentsRect().topLeft() + QPoint(359, 33);
+        QHelpEvent rest(QEvent::ToolTip, at, drive.plot->mapToGlobal(at));
+        QApplication::sendEvent(drive.plot, &rest);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    drive.Choose();
+    drive.At(2000);
+    ASSERT_TRUE(drive.replay->IsRunning());
+    EXPECT_EQ(tooltip(), QStringLiteral("x = 99.8  y = -0.3"));
+
+    QAction* copy = nullptr;
+    for (QAction* a : drive.plot->actions()) {
+        copy = a->text() == QString::fromUtf8("Copiar gráfica") ? a : copy;
+    }
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    const QImage copied =
+        qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
+    EXPECT_TRUE(copied.convertToFormat(QImage::Format_RGB32) == press.kept)
+        << "the copy is not the press's whole drawing";
+    EXPECT_TRUE(drive.replay->IsRunning()) << "a copy does not stop the replay";
+    EXPECT_FALSE(drive.Kept() == press.kept) << "the replay still shows a first part only";
+
+    QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+    ExpectBackTo(press);
+    EXPECT_EQ(tooltip(), QStringLiteral("Proyectil 2  t = 5.3  x = 100.0  y = -0.3"));
+    QToolTip::hideText();
+}
+
 TEST_F(ReplayTest, PressMidReplayGivesTheNewPlotOnly) {
     PressAtOnce(kLaterLaunch);
     drive.PressR();

@@ -13,15 +13,6 @@ rm -rf "$XS_WORK"
 mkdir -p "$XS_WORK"
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
-failures=0
-check() { # what, actual, expected
-    if [ "$2" = "$3" ]; then
-        echo "ok: $1: $2"
-    else
-        echo "FAIL: $1: got '$2', expected '$3'" >&2
-        failures=$((failures + 1))
-    fi
-}
 
 # A script that starts the program as given, so that xs_start_program can start it with options
 # and variables of its own.
@@ -79,17 +70,17 @@ xs_start_program "$(launcher with-options "$program" -geometry 100x100+0+0 -titl
     -qwindowtitle Otro -name otro -stylesheet "$XS_WORK/none.qss" -session otro -nograb)"
 main=$(xs_wait_for_form 725 531)
 xs_geometry "$main"
-check "with options: place" "$X,$Y" "$place"
-check "with options: windows named Otro" "$(xdotool search --onlyvisible --name Otro | wc -l)" 0
+xs_check "with options: place" "$X,$Y" "$place"
+xs_check "with options: windows named Otro" "$(xdotool search --onlyvisible --name Otro | wc -l)" 0
 window_pixels "$main" "$XS_WORK/with-options.rgb"
 if cmp -s "$XS_WORK/plain.rgb" "$XS_WORK/with-options.rgb"; then
     echo "ok: with options: the window's pixels are those without options"
 else
     echo "FAIL: with options: the window's pixels differ from those without options" >&2
-    failures=$((failures + 1))
+    XS_FAILURES=$((XS_FAILURES + 1))
 fi
 stop_program with-options.log
-check "with options: program output" "$(cat "$XS_WORK/with-options.log")" "$(cat "$XS_WORK/plain.log")"
+xs_check "with options: program output" "$(cat "$XS_WORK/with-options.log")" "$(cat "$XS_WORK/plain.log")"
 
 # xs_start_program clears Qt's scaling variables; the launcher sets one again.
 xs_start_program "$(launcher scaled env QT_SCALE_FACTOR=2 "$program" -geometry 100x100+0+0)"
@@ -97,8 +88,8 @@ xs_wait_for_form 1450 1062 >/dev/null
 echo "ok: QT_SCALE_FACTOR=2: the main window is 1450 x 1062"
 stop_program scaled.log
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures checks failed; screenshots and logs: $XS_WORK" >&2
+if [ "$XS_FAILURES" -ne 0 ]; then
+    echo "$XS_FAILURES checks failed; screenshots and logs: $XS_WORK" >&2
     exit 1
 fi
 echo "all checks passed"

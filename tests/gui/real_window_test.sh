@@ -14,18 +14,9 @@ rm -rf "$XS_WORK"
 mkdir -p "$XS_WORK"
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
-failures=0
-check() { # what, actual, expected
-    if [ "$2" = "$3" ]; then
-        echo "ok: $1: $2"
-    else
-        echo "FAIL: $1: got '$2', expected '$3'" >&2
-        failures=$((failures + 1))
-    fi
-}
 
 report() {
-    if [ "$failures" -ne 0 ] || [ "${1:-0}" -ne 0 ]; then
+    if [ "$XS_FAILURES" -ne 0 ] || [ "${1:-0}" -ne 0 ]; then
         echo "Program output:" >&2
         cat "$XS_WORK/program.log" >&2 || true
         echo "Screenshots and logs: $XS_WORK" >&2
@@ -50,10 +41,10 @@ xs_start_program "$program" C.UTF-8
 # The main form: 10875 x 7965 twips, 725 x 531 pixels, centred on the 1280 x 1024 screen.
 xs_wait_until 20 eval '[ -n "$(xs_visible_windows)" ]' || xs_fail "no window '$XS_CAPTION' shown"
 main=$(xs_visible_windows)
-check "windows shown at start" "$(wc -w <<<"$main")" 1
+xs_check "windows shown at start" "$(wc -w <<<"$main")" 1
 xs_geometry "$main"
-check "main form client size" "${WIDTH}x${HEIGHT}" 725x531
-check "main form centred" "$(centred)" yes
+xs_check "main form client size" "${WIDTH}x${HEIGHT}" 725x531
+xs_check "main form centred" "$(centred)" yes
 main_x=$X
 main_y=$Y
 main=$(xs_wait_for_form 725 531)
@@ -73,17 +64,17 @@ xs_keys Left Left Left
 
 # Mirrors, centre of each box: Text4 at (472, 48) 97 x 19, Text9 at (264, 120) and Text11 at
 # (264, 144), 81 x 19.
-check "Text4 mirrors HScroll4" "$(xs_read_box "$main" 520 57)" 20
-check "Text9 mirrors HScroll9" "$(xs_read_box "$main" 304 129)" 10
-check "Text11 mirrors HScroll11" "$(xs_read_box "$main" 304 153)" 2
+xs_check "Text4 mirrors HScroll4" "$(xs_read_box "$main" 520 57)" 20
+xs_check "Text9 mirrors HScroll9" "$(xs_read_box "$main" 304 129)" 10
+xs_check "Text11 mirrors HScroll11" "$(xs_read_box "$main" 304 153)" 2
 
 # "Aceptar": Command1 at (600, 32), 105 x 25.
 xs_click "$main" 652 44
 
 # Readouts, at (144, 208) and (144, 272), 73 x 19. Projectile 1 ends at x = 10 * 2 = 20 with
 # velocity (10, -9.8 * 2): atan2(-19.6, 10) = -62.97 degrees.
-check "Text12, x of projectile 1" "$(xs_read_box "$main" 180 217)" 20.0
-check "Text16, angle of projectile 1" "$(xs_read_box "$main" 180 281)" -63.0
+xs_check "Text12, x of projectile 1" "$(xs_read_box "$main" 180 217)" 20.0
+xs_check "Text16, angle of projectile 1" "$(xs_read_box "$main" 180 281)" -63.0
 
 # The plot: x from 0 to 20, y from -19.6 to 0, so a world point maps to sx = 600 + 240 x and
 # sy = 500 - 4000 y / 19.6 twips, in pixel (sx / 15, sy / 15) of the drawing area, which starts
@@ -95,23 +86,23 @@ check_plot() { # screenshot, when
     local shot=$1 when=$2 background
     background=$(pixel "$shot" 300 250)
     case "$background" in
-    "0 0 0" | "0 0 225" | "0 225 0") check "$when: plot background" "$background" "not a drawing colour" ;;
+    "0 0 0" | "0 0 225" | "0 225 0") xs_check "$when: plot background" "$background" "not a drawing colour" ;;
     esac
     # Projectile 1 at t = 1.003: (10.03, -4.93), (3007, 1506) twips, pixel (200, 100); that
     # column holds nothing else.
-    check "$when: projectile 1 at (200, 100)" "$(pixel "$shot" 200 100)" "0 0 225"
-    check "$when: beside its path (200, 110)" "$(pixel "$shot" 200 110)" "$background"
-    check "$when: beside its path (200, 90)" "$(pixel "$shot" 200 90)" "$background"
+    xs_check "$when: projectile 1 at (200, 100)" "$(pixel "$shot" 200 100)" "0 0 225"
+    xs_check "$when: beside its path (200, 110)" "$(pixel "$shot" 200 110)" "$background"
+    xs_check "$when: beside its path (200, 90)" "$(pixel "$shot" 200 90)" "$background"
     # Projectile 2 drops along x = 20, sx = 5400: column 360; at t = 1.32, y = -8.6, row 150.
-    check "$when: projectile 2 at (360, 150)" "$(pixel "$shot" 360 150)" "0 225 0"
-    check "$when: beside its path (355, 150)" "$(pixel "$shot" 355 150)" "$background"
+    xs_check "$when: projectile 2 at (360, 150)" "$(pixel "$shot" 360 150)" "0 225 0"
+    xs_check "$when: beside its path (355, 150)" "$(pixel "$shot" 355 150)" "$background"
     # Axes: x min is 0, so the vertical axis stands on the left edge, 600 twips, column 40, with
     # its ticks out to 560 (column 37) at 500 + 800 k twips; y max is 0, so the horizontal axis
     # is the line y = 0 at the top, 500 twips, row 33.
-    check "$when: vertical axis at (40, 150)" "$(pixel "$shot" 40 150)" "0 0 0"
-    check "$when: its tick at (38, 86)" "$(pixel "$shot" 38 86)" "0 0 0"
-    check "$when: horizontal axis at (300, 33)" "$(pixel "$shot" 300 33)" "0 0 0"
-    check "$when: below it (300, 36)" "$(pixel "$shot" 300 36)" "$background"
+    xs_check "$when: vertical axis at (40, 150)" "$(pixel "$shot" 40 150)" "0 0 0"
+    xs_check "$when: its tick at (38, 86)" "$(pixel "$shot" 38 86)" "0 0 0"
+    xs_check "$when: horizontal axis at (300, 33)" "$(pixel "$shot" 300 33)" "0 0 0"
+    xs_check "$when: below it (300, 36)" "$(pixel "$shot" 300 36)" "$background"
 }
 xs_screenshot "$XS_WORK/plot.png"
 check_plot "$XS_WORK/plot.png" "after Aceptar"
@@ -120,14 +111,14 @@ check_plot "$XS_WORK/plot.png" "after Aceptar"
 xs_keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
 title=$(xs_wait_for_form 602 519)
 xs_geometry "$title"
-check "title form centred" "$(centred)" yes
+xs_check "title form centred" "$(centred)" yes
 
 # "Continuar" has the focus on the title form: Enter. The main form comes back where it was,
 # still showing its plot.
 xs_keys Return
 main=$(xs_wait_for_form 725 531)
 xs_geometry "$main"
-check "main form back in place" "$X,$Y" "$main_x,$main_y"
+xs_check "main form back in place" "$X,$Y" "$main_x,$main_y"
 xs_screenshot "$XS_WORK/plot-again.png"
 check_plot "$XS_WORK/plot-again.png" "after Regresar and Continuar"
 
@@ -138,14 +129,14 @@ check_plot "$XS_WORK/plot-again.png" "after Regresar and Continuar"
 xs_keys ctrl+plus ctrl+equal ctrl+KP_Add
 main=$(xs_wait_for_form 1088 797)
 xs_geometry "$main"
-check "main form centred at 150 %" "$(centred)" yes
+xs_check "main form centred at 150 %" "$(centred)" yes
 xs_screenshot "$XS_WORK/zoomed.png"
-check "at 150 %: projectile 1 at (300, 150)" \
+xs_check "at 150 %: projectile 1 at (300, 150)" \
     "$(xs_pixel "$XS_WORK/zoomed.png" $((X + 482 + 300)) $((Y + 290 + 150)))" "0 0 225"
 xs_keys ctrl+0
 main=$(xs_wait_for_form 725 531)
 xs_geometry "$main"
-check "main form in place again at 100 %" "$X,$Y" "$main_x,$main_y"
+xs_check "main form in place again at 100 %" "$X,$Y" "$main_x,$main_y"
 
 # "Copiar gráfica" from the keyboard: a click on the plot gives it the focus, and Ctrl+C puts the
 # drawing and the experiment on the clipboard. The image is the drawing inside the border, 398 x
@@ -159,20 +150,20 @@ xs_wait_until 10 eval \
     xs_fail "the plot was not copied; the clipboard offers: $(tr '\n' ' ' <<<"$targets")"
 echo "clipboard targets: $(tr '\n' ' ' <<<"$targets")"
 for target in image/png text/html UTF8_STRING; do
-    check "clipboard offers $target" "$(grep -cx "$target" <<<"$targets")" 1
+    xs_check "clipboard offers $target" "$(grep -cx "$target" <<<"$targets")" 1
 done
 timeout 5 xclip -selection clipboard -t image/png -o >"$XS_WORK/copied.png" ||
     xs_fail "no image/png on the clipboard"
-check "copied image size" "$(identify -format '%wx%h' "$XS_WORK/copied.png")" 398x331
+xs_check "copied image size" "$(identify -format '%wx%h' "$XS_WORK/copied.png")" 398x331
 timeout 30 convert "$XS_WORK/copied.png" -depth 8 "rgb:$XS_WORK/copied.rgb"
 timeout 30 convert "$XS_WORK/plot.png" -crop "398x331+$((main_x + 321))+$((main_y + 193))" \
     -depth 8 "rgb:$XS_WORK/plot-drawing.rgb"
-check "copied image is the plot on the screen" \
+xs_check "copied image is the plot on the screen" \
     "$(cmp -s "$XS_WORK/copied.rgb" "$XS_WORK/plot-drawing.rgb" && echo same || echo different)" same
 copied=$(timeout 5 xclip -selection clipboard -t UTF8_STRING -o)
-check "copied table, first readout row" "$(sed -n 2p <<<"$copied")" \
+xs_check "copied table, first readout row" "$(sed -n 2p <<<"$copied")" \
     "$(printf 'Posición Horizontal Final\t20.0\t20.0')"
-check "copied table, last row" "$(tail -n 1 <<<"$copied")" "$(printf 'Tiempo Final\t2\t')"
+xs_check "copied table, last row" "$(tail -n 1 <<<"$copied")" "$(printf 'Tiempo Final\t2\t')"
 
 # "Regresar" clicked: Command4 at (600, 96), 105 x 25; then "Salir": Command2 of the title form at
 # (344, 440), 193 x 41.
@@ -181,10 +172,10 @@ title=$(xs_wait_for_form 602 519)
 xs_screenshot "$XS_WORK/title.png"
 xs_click "$title" 440 460
 xs_wait_for_exit 20 || xs_fail "the program did not end after Salir"
-check "exit status" "$XS_EXIT_STATUS" 0
+xs_check "exit status" "$XS_EXIT_STATUS" 0
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures checks failed" >&2
+if [ "$XS_FAILURES" -ne 0 ]; then
+    echo "$XS_FAILURES checks failed" >&2
     exit 1
 fi
 echo "all checks passed"

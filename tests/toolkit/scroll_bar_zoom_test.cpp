@@ -8,6 +8,8 @@
 #include "toolkit/twips.h"
 #include "toolkit/zoom.h"
 
+#include "scroll_bar_parts.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,7 +17,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <algorithm>
@@ -47,21 +48,7 @@ void SetUpAsTheFormsBars(QScrollBar& bar) {
     bar.setPageStep(10);
 }
 
-// A part of the bar as its style lays it out.
-QRect Part(const QScrollBar& bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    option.upsideDown = bar.invertedAppearance();
-    option.subControls = QStyle::SC_All;
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
-}
+using test::ScrollBarPart;
 
 QRectF Times(const QRectF& r, double factor) {
     return {r.topLeft() * factor, r.size() * factor};
@@ -76,8 +63,7 @@ int Difference(QRgb p, QRgb q) {
 // The mean colour of the device pixels of `zoomed` whose centres lie in the square of side 1 at
 // `corner`, in pixels of the 100 % grab, `scale` device pixels of `zoomed` to each.
 QRgb MeanOver(const QImage& zoomed, QPointF scale, QPointF corner) {
-    // Device pixel i has its centre in [c, c + 1) when c x scale - 0.5 <= i < (c + 1) x scale -
-    // 0.5.
+    // Device pixel i has its centre in [c, c + 1) when c s - 0.5 <= i < (c + 1) s - 0.5.
     const auto first = [](double edge, double s) {
         return static_cast<int>(std::ceil(edge * s - 0.5));
     };
@@ -177,13 +163,13 @@ protected:
     // The layout of the bar at 100 %, as the plain bar has it.
     void TakeHundredLayout() {
         for (const QStyle::SubControl part : kParts) {
-            hundredLayout[part] = Part(plain, part);
+            hundredLayout[part] = ScrollBarPart(plain, part);
         }
     }
 
     // The mouse pressed on the bar's right arrow, or released there and the value back at 0.
     void HoldRightArrow(bool down) {
-        const QPoint arrow = Part(bar, QStyle::SC_ScrollBarAddLine).center();
+        const QPoint arrow = ScrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center();
         if (down) {
             QTest::mousePress(&bar, Qt::LeftButton, {}, arrow);
         } else {
@@ -213,7 +199,7 @@ TEST_P(ScrollBarZoomTest, PartsStandWhereTheyAreAt100TimesTheZoom) {
     const double zoom = ZoomFactor();
     for (const QStyle::SubControl part : kParts) {
         SCOPED_TRACE(part);
-        const QRect zoomed = Part(bar, part);
+        const QRect zoomed = ScrollBarPart(bar, part);
         const QRectF expected = Times(QRectF(hundredLayout.at(part)), zoom);
         // The bar is each side of the 100 % bar times the zoom, rounded: within a pixel of it.
         EXPECT_LE(std::abs(zoomed.x() - expected.left()), 1);
@@ -222,43 +208,46 @@ TEST_P(ScrollBarZoomTest, PartsStandWhereTheyAreAt100TimesTheZoom) {
         EXPECT_LE(std::abs(zoomed.y() + zoomed.height() - expected.bottom()), 1);
     }
     // Side by side, without a gap, from one end of the bar to the other.
-    EXPECT_EQ(Part(bar, QStyle::SC_ScrollBarSubLine).left(), 0);
-    EXPECT_EQ(Part(bar, QStyle::SC_ScrollBarSubLine).right() + 1,
-              Part(bar, QStyle::SC_ScrollBarSubPage).left());
-    EXPECT_EQ(Part(bar, QStyle::SC_ScrollBarSubPage).right() + 1,
-              Part(bar, QStyle::SC_ScrollBarSlider).left());
-    EXPECT_EQ(Part(bar, QStyle::SC_ScrollBarSlider).right() + 1,
-              Part(bar, QStyle::SC_ScrollBarAddPage).left());
-    EXPECT_EQ(Part(bar, QStyle::SC_ScrollBarAddPage).right() + 1,
-              Part(bar, QStyle::SC_ScrollBarAddLine).left());
-    EXPECT_EQ(Part(bar, QStyle::SC_ScrollBarAddLine).right(), bar.width() - 1);
-    EXPECT_EQ(Part(bar, QStyle::SC_ScrollBarAddLine).height(), bar.height());
+    EXPECT_EQ(ScrollBarPart(bar, QStyle::SC_ScrollBarSubLine).left(), 0);
+    EXPECT_EQ(ScrollBarPart(bar, QStyle::SC_ScrollBarSubLine).right() + 1,
+              ScrollBarPart(bar, QStyle::SC_ScrollBarSubPage).left());
+    EXPECT_EQ(ScrollBarPart(bar, QStyle::SC_ScrollBarSubPage).right() + 1,
+              ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).left());
+    EXPECT_EQ(ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).right() + 1,
+              ScrollBarPart(bar, QStyle::SC_ScrollBarAddPage).left());
+    EXPECT_EQ(ScrollBarPart(bar, QStyle::SC_ScrollBarAddPage).right() + 1,
+              ScrollBarPart(bar, QStyle::SC_ScrollBarAddLine).left());
+    EXPECT_EQ(ScrollBarPart(bar, QStyle::SC_ScrollBarAddLine).right(), bar.width() - 1);
+    EXPECT_EQ(ScrollBarPart(bar, QStyle::SC_ScrollBarAddLine).height(), bar.height());
     // The metrics that size the arrows and the thumb.
     const int extent = plain.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int sliderMin = plain.style()->pixelMetric(QStyle::PM_ScrollBarSliderMin);
     EXPECT_EQ(bar.style()->pixelMetric(QStyle::PM_ScrollBarExtent), std::lround(extent * zoom));
     EXPECT_EQ(bar.style()->pixelMetric(QStyle::PM_ScrollBarSliderMin),
               std::lround(sliderMin * zoom));
-    EXPECT_LE(std::abs(Part(bar, QStyle::SC_ScrollBarAddLine).width() - extent * zoom), 1);
-    EXPECT_LE(std::abs(Part(bar, QStyle::SC_ScrollBarSubLine).width() - extent * zoom), 1);
+    EXPECT_LE(std::abs(ScrollBarPart(bar, QStyle::SC_ScrollBarAddLine).width() - extent * zoom), 1);
+    EXPECT_LE(std::abs(ScrollBarPart(bar, QStyle::SC_ScrollBarSubLine).width() - extent * zoom), 1);
 }
 
+// A click on each part at its 100 % place times the zoom, from 0, and the value it leaves.
 TEST_P(ScrollBarZoomTest, ArrowClicksMoveBySmallChangeAndTrackClicksByLargeChange) {
+    const std::pair<QStyle::SubControl, int> clicks[] = {{QStyle::SC_ScrollBarAddLine, 5},
+                                                         {QStyle::SC_ScrollBarSubLine, -5},
+                                                         {QStyle::SC_ScrollBarAddPage, 10},
+                                                         {QStyle::SC_ScrollBarSubPage, -10}};
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
         bar.setLayoutDirection(direction);
         plain.setLayoutDirection(direction);
         TakeHundredLayout();
-        QSignalSpy changes(&bar, &QScrollBar::valueChanged);
-        QTest::mouseClick(&bar, Qt::LeftButton, {}, Zoomed(QStyle::SC_ScrollBarAddLine));
-        EXPECT_EQ(bar.value(), 5);
-        QTest::mouseClick(&bar, Qt::LeftButton, {}, Zoomed(QStyle::SC_ScrollBarSubLine));
-        EXPECT_EQ(bar.value(), 0);
-        QTest::mouseClick(&bar, Qt::LeftButton, {}, Zoomed(QStyle::SC_ScrollBarAddPage));
-        EXPECT_EQ(bar.value(), 10);
-        QTest::mouseClick(&bar, Qt::LeftButton, {}, Zoomed(QStyle::SC_ScrollBarSubPage));
-        EXPECT_EQ(bar.value(), 0);
-        EXPECT_EQ(changes.count(), 4);
+        for (const auto& [part, value] : clicks) {
+            SCOPED_TRACE(testing::Message()
+                         << part << (direction == Qt::RightToLeft ? ", mirrored" : ""));
+            bar.setValue(0);
+            QSignalSpy changes(&bar, &QScrollBar::valueChanged);
+            QTest::mouseClick(&bar, Qt::LeftButton, {}, Zoomed(part));
+            EXPECT_EQ(bar.value(), value);
+            EXPECT_EQ(changes.count(), 1);
+        }
     }
 }
 
@@ -266,8 +255,8 @@ TEST_P(ScrollBarZoomTest, ArrowClicksMoveBySmallChangeAndTrackClicksByLargeChang
 // ends, beyond them, and a quarter of the way from the middle to the right end.
 TEST_P(ScrollBarZoomTest, DraggedThumbFollowsTheTrackAsDrawnAndChangesTheValueOnRelease) {
     const QPoint thumb = Zoomed(QStyle::SC_ScrollBarSlider);
-    const QRect track = Part(bar, QStyle::SC_ScrollBarGroove);
-    const QRect slider = Part(bar, QStyle::SC_ScrollBarSlider);
+    const QRect track = ScrollBarPart(bar, QStyle::SC_ScrollBarGroove);
+    const QRect slider = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
     const int toRightEnd = track.x() + track.width() - (slider.x() + slider.width());
     const int toLeftEnd = track.x() - slider.x();
     // The values a pixel of the track stands for: 200 over the thumb's way.
@@ -346,7 +335,8 @@ TEST_P(ScrollBarZoomTest, ArrowsAreDrawnAtTheZoomedSize) {
         // The pixels between the fill and the ink, in the glyph's rows and a little beside it.
         int edge = 0;
         for (int y = ink.top(); y <= ink.bottom(); ++y) {
-            for (int x = ink.left() - 3; x <= ink.right() + 3; ++x) {
+            for (int x = std::max(0, ink.left() - 3);
+                 x <= std::min(zoomed.width() - 1, ink.right() + 3); ++x) {
                 const int gray = qGray(zoomed.pixel(x, y));
                 edge += gray > 110 && gray < 215 ? 1 : 0;
             }
@@ -378,7 +368,7 @@ QImage Drawn(QScrollBar& bar, int value, QStyle::SubControl held) {
     if (held == QStyle::SC_None) {
         return bar.grab().toImage();
     }
-    const QPoint at = Part(bar, held).center();
+    const QPoint at = ScrollBarPart(bar, held).center();
     QTest::mousePress(&bar, Qt::LeftButton, {}, at);
     const QImage drawn = bar.grab().toImage();
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, at);

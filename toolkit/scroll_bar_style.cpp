@@ -68,6 +68,10 @@ bool Magnifies(const QStyleOption& option) {
     return Zoom::Instance().Factor() != 1.0 && !option.rect.isEmpty();
 }
 
+bool IsFusion(const QStyle& style) {
+    return style.name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
 // Font metrics whose font dpi is `dpi`, the dpi by which Qt's styles scale their sizes.
 QFontMetrics AtDpi(const QFont& font, int dpi) {
     QImage device(1, 1, QImage::Format_Mono);
@@ -77,12 +81,14 @@ QFontMetrics AtDpi(const QFont& font, int dpi) {
     return QFontMetrics(font, &device);
 }
 
-// Where an arrow button's glyph lies: the button less two pixels of its edge at 100 %, which hold
-// the button's frame lines in Qt's styles. Inside is the button's fill and the glyph only.
+// Where an arrow button's glyph lies in Fusion: the button less two pixels of its edge at 100 %,
+// which hold the button's frame lines. Inside is the button's fill and the glyph only. Other styles
+// may draw more there (the Windows style, a frame line of one device pixel): they are magnified
+// throughout, arrows included.
 //
-// Qt 6.4's styles keep the glyphs' pixmaps in QPixmapCache by the button's size, not by dpi. A
-// button at a zoom is the zoom's multiple of its width at 100 %: its size, and so its glyph, is
-// that zoom's own.
+// Fusion keeps the glyphs' pixmaps in QPixmapCache by the button's size, not by dpi. A button at a
+// zoom is the zoom's multiple of its width at 100 %: its size, and so its glyph, is that zoom's
+// own.
 constexpr int kButtonEdge = 2;
 
 } // namespace
@@ -105,7 +111,7 @@ void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOpti
             const QRect middle =
                 QProxyStyle::subControlRect(control, &unzoomed, button, widget)
                     .adjusted(kButtonEdge, kButtonEdge, -kButtonEdge, -kButtonEdge);
-            if ((bar->subControls & button) && !middle.isEmpty()) {
+            if ((bar->subControls & button) && !middle.isEmpty() && IsFusion(*baseStyle())) {
                 middles += magnification.Zoomed(middle);
             }
         }

@@ -12,10 +12,10 @@ namespace quiravel::toolkit {
 //
 // The bar is drawn at its 100 % layout under a painter scaled exactly onto its rectangle, as Qt
 // draws it on a screen of a higher pixel ratio: lines, fills and gradients at the zoomed size.
-// Except the middle of each arrow button: Qt's styles draw an arrow's glyph from a pixmap made at
-// the application's pixel ratio, which the scaled painter would enlarge pixel by pixel. There the
-// style draws the buttons at their zoomed layout at the device's resolution, told a font dpi of
-// the zoom's multiple, by which Qt's styles size their glyphs.
+// Except, in the Fusion style, the middle of each arrow button: Fusion draws an arrow's glyph from
+// a pixmap made at the application's pixel ratio, which the scaled painter would enlarge. There
+// the buttons are drawn at their zoomed layout at the device's resolution, with a font dpi of the
+// zoom's multiple, by which Qt's styles size their glyphs.
 //
 // The layout (subControlRect, and with it the hit tests and QScrollBar's mapping of a position to
 // a value) is the 100 % layout times the zoom, as drawn, and so are PM_ScrollBarExtent and

@@ -4,6 +4,7 @@
 #include "toolkit/text_box_style.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -80,8 +81,8 @@ constexpr qsizetype kLookBytesKept = 1 << 19;
 
 } // namespace
 
-void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                        QPainter* painter, const QWidget* widget) const {
+void ApplicationStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                          QPainter* painter, const QWidget* widget) const {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
     const qreal ratio = painter->device()->devicePixelRatio();
     // The pieces are cut where Fusion's parts of a bar meet; another style draws its bars directly.
@@ -166,8 +167,9 @@ void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOpti
 
 void UseProgramLook() {
     // The style first: a new style drops the fonts set for classes.
-    QApplication::setStyle(new ScrollBarStyle);
-    const QFont desktop = QApplication::font();
+    QApplication::setStyle(new ApplicationStyle);
+    // The desktop's font, which the application starts with, whatever it has been set to since.
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     QApplication::setFont(FormFont());
     QApplication::setFont(desktop, "QMenu");
     QApplication::setFont(desktop, "QTipLabel");

@@ -42,7 +42,7 @@ std::unique_ptr<QApplication> OpenDisplay(char* programName);
 // on a little differently, so no kept pixel may come from a cut shape), and the pieces are joined.
 // A bar at rest (no part of it hovered or pressed) is drawn so once for each look, and copied
 // after that.
-class ScrollBarStyle : public QProxyStyle {
+class ApplicationStyle : public QProxyStyle {
 public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
@@ -73,7 +73,7 @@ private:
     mutable qsizetype lookBytes = 0;
 };
 
-// Sets the look of every widget that does not choose its own: ScrollBarStyle, and the forms' font
+// Sets the look of every widget that does not choose its own: ApplicationStyle, and the forms' font
 // (FormFont) instead of the desktop's, which Qt's own menus and tooltips keep. Nothing shown
 // changes: every form sets that font on itself. But Qt lays out a new text box's text in the
 // application's font before the box takes its form's, and with the desktop's font there, start-up

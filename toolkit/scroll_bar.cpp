@@ -1,5 +1,7 @@
 #include "toolkit/scroll_bar.h"
 
+#include "toolkit/scroll_bar_style.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -13,6 +15,7 @@ HScrollBar::HScrollBar(int min, int max, int smallChange, int largeChange, QWidg
     setPageStep(largeChange);
     setTracking(false);
     setFocusPolicy(Qt::StrongFocus);
+    setStyle(SharedScrollBarStyle()); // drawn and laid out at the program's zoom
 }
 
 void HScrollBar::keyPressEvent(QKeyEvent* event) {

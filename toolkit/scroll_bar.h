@@ -11,6 +11,9 @@ namespace quiravel::toolkit {
 // When it has the focus it draws the style's focus rectangle over the whole bar, as the style
 // draws it for a focused slider; the style decides when that shows (Qt's own styles show it once
 // the keyboard has moved the focus in the window, as for buttons).
+//
+// At every zoom of the program it looks and answers the mouse as at 100 %, magnified: its style is
+// toolkit::ScrollBarStyle.
 class HScrollBar : public QScrollBar {
     Q_OBJECT
 public:

@@ -1,3 +1,5 @@
+#include "toolkit/application.h"
+
 #include <QApplication>
 #include <QLocale>
 
@@ -11,5 +13,7 @@ int main(int argc, char* argv[]) {
     QLocale::setDefault(QLocale::c());
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The program's own look, its style and default font, as the program sets them at start.
+    quiravel::toolkit::UseProgramLook();
     return RUN_ALL_TESTS();
 }

@@ -1,10 +1,11 @@
 #include "toolkit/scroll_bar.h"
 
+#include "scroll_bar_parts.h"
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <ostream>
@@ -22,20 +23,7 @@ protected:
     }
 
     // Centre of a part of the bar (an arrow, the track beside the thumb), as the style lays it out.
-    QPoint Centre(QStyle::SubControl part) {
-        QStyleOptionSlider option;
-        option.initFrom(&bar);
-        option.orientation = bar.orientation();
-        option.minimum = bar.minimum();
-        option.maximum = bar.maximum();
-        option.sliderPosition = bar.sliderPosition();
-        option.sliderValue = bar.value();
-        option.singleStep = bar.singleStep();
-        option.pageStep = bar.pageStep();
-        option.upsideDown = bar.invertedAppearance();
-        option.subControls = QStyle::SC_All;
-        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar).center();
-    }
+    QPoint Centre(QStyle::SubControl part) { return test::ScrollBarPart(bar, part).center(); }
 
     HScrollBar bar;
 };

@@ -102,13 +102,13 @@ const std::vector<Bar> kBars = {
     {"wide", 200, -100, 100, 30, 10},
 };
 
-class ScrollBarStyleTest : public testing::TestWithParam<qreal> {};
+class ApplicationStyleTest : public testing::TestWithParam<qreal> {};
 
 // Drawn in pieces, copied from a look kept, or drawn directly, every bar has the pixels of its base
 // style's.
-TEST_P(ScrollBarStyleTest, DrawsEveryBarAsItsBaseStyleDoes) {
+TEST_P(ApplicationStyleTest, DrawsEveryBarAsItsBaseStyleDoes) {
     const qreal ratio = GetParam();
-    ScrollBarStyle style;
+    ApplicationStyle style;
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(style.baseStyle()->name()));
     ASSERT_NE(plain, nullptr);
     // The second round copies the bars at rest from the looks the first one kept.
@@ -123,7 +123,7 @@ TEST_P(ScrollBarStyleTest, DrawsEveryBarAsItsBaseStyleDoes) {
     EXPECT_NE(Draw(*plain, kBars[7], ratio), Draw(*plain, kBars[15], ratio));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, ScrollBarStyleTest, testing::Values(1.0, 2.0, 1.5),
+INSTANTIATE_TEST_SUITE_P(Ratios, ApplicationStyleTest, testing::Values(1.0, 2.0, 1.5),
                          [](const testing::TestParamInfo<qreal>& info) {
                              return "ratio_" + std::to_string(static_cast<int>(info.param * 10));
                          });

@@ -1,0 +1,194 @@
+#include "toolkit/scroll_bar_style.h"
+
+#include "toolkit/zoom.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QRegion>
+#include <QScopedValueRollback>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quiravel::toolkit {
+namespace {
+
+// A rectangle at the zoom and the same at 100 %: each side divided by the zoom and rounded, and
+// the scale of each direction that takes the one exactly onto the other. The 100 % layout starts
+// at (0, 0), as Qt's styles lay a scroll bar out.
+class Magnification {
+public:
+    Magnification(const QRect& zoomed, double zoom)
+        : origin(zoomed.topLeft())
+        , size(AtHundred(zoomed.width(), zoom), AtHundred(zoomed.height(), zoom))
+        , scaleX(static_cast<double>(zoomed.width()) / size.width())
+        , scaleY(static_cast<double>(zoomed.height()) / size.height()) {}
+
+    // The option of the same control at 100 %.
+    template <typename Option> Option Unzoomed(const Option& option) const {
+        Option unzoomed(option);
+        unzoomed.rect = QRect(QPoint(0, 0), size);
+        return unzoomed;
+    }
+
+    // A rectangle of the 100 % layout at the zoom, in the zoomed rectangle's place: each edge
+    // scaled and rounded, so that neighbours stay neighbours and the whole 100 % rectangle
+    // becomes the zoomed one.
+    QRect Zoomed(const QRect& r) const {
+        const int left = Scale(r.left(), scaleX);
+        const int top = Scale(r.top(), scaleY);
+        return {origin.x() + left, origin.y() + top, Scale(r.left() + r.width(), scaleX) - left,
+                Scale(r.top() + r.height(), scaleY) - top};
+    }
+
+    // The painter draws the 100 % layout onto the zoomed rectangle.
+    void Apply(QPainter& painter) const {
+        painter.translate(origin);
+        painter.scale(scaleX, scaleY);
+    }
+
+private:
+    static int AtHundred(int length, double zoom) {
+        return std::max(1, static_cast<int>(std::lround(length / zoom)));
+    }
+    static int Scale(int coordinate, double scale) {
+        return static_cast<int>(std::floor(coordinate * scale + 0.5));
+    }
+
+    QPoint origin;
+    QSize size;
+    double scaleX, scaleY;
+};
+
+// Whether the zoom magnifies the control of `option`.
+bool Magnifies(const QStyleOption& option) {
+    return Zoom::Instance().Factor() != 1.0 && !option.rect.isEmpty();
+}
+
+// Whether the style draws as Fusion, also through proxy styles over it, such as the program's own
+// application style.
+bool IsFusion(const QStyle& style) {
+    const QStyle* drawing = &style;
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(drawing)) {
+        drawing = proxy->baseStyle();
+    }
+    return drawing->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+// Font metrics whose font dpi is `dpi`, the dpi by which Qt's styles scale their sizes.
+QFontMetrics AtDpi(const QFont& font, int dpi) {
+    QImage device(1, 1, QImage::Format_Mono);
+    const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
+    device.setDotsPerMeterX(dotsPerMetre);
+    device.setDotsPerMeterY(dotsPerMetre);
+    return QFontMetrics(font, &device);
+}
+
+// Where an arrow button's glyph lies in Fusion: the button less two pixels of its edge at 100 %,
+// which hold the button's frame lines. Inside is the button's fill and the glyph only. Other styles
+// may draw more there (the Windows style, a frame line of one device pixel): they are magnified
+// throughout, arrows included.
+//
+// Fusion keeps the glyphs' pixmaps in QPixmapCache by the button's size, not by dpi. A button at a
+// zoom is the zoom's multiple of its width at 100 %: its size, and so its glyph, is that zoom's
+// own.
+constexpr int kButtonEdge = 2;
+
+} // namespace
+
+void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                        QPainter* painter, const QWidget* widget) const {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !bar || atHundred || !Magnifies(*bar)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const double zoom = Zoom::Instance().Factor();
+    const Magnification magnification(bar->rect, zoom);
+    const QStyleOptionSlider unzoomed = magnification.Unzoomed(*bar);
+    // The bar at its 100 % layout, magnified, but for the middles of its arrow buttons.
+    QRegion middles;
+    {
+        QScopedValueRollback<bool> rollback(atHundred, true);
+        for (SubControl button : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
+            const QRect middle =
+                QProxyStyle::subControlRect(control, &unzoomed, button, widget)
+                    .adjusted(kButtonEdge, kButtonEdge, -kButtonEdge, -kButtonEdge);
+            if ((bar->subControls & button) && !middle.isEmpty() && IsFusion(*baseStyle())) {
+                middles += magnification.Zoomed(middle);
+            }
+        }
+        painter->save();
+        painter->setClipRegion(QRegion(bar->rect).subtracted(middles), Qt::IntersectClip);
+        magnification.Apply(*painter);
+        QProxyStyle::drawComplexControl(control, &unzoomed, painter, widget);
+        painter->restore();
+    }
+    if (middles.isEmpty()) {
+        return;
+    }
+    // The middles: the buttons at their zoomed layout, glyphs sized for the zoom's dpi.
+    QStyleOptionSlider buttons(*bar);
+    buttons.subControls &= SC_ScrollBarSubLine | SC_ScrollBarAddLine;
+    buttons.fontMetrics = AtDpi(widget ? widget->font() : QApplication::font(),
+                                static_cast<int>(std::lround(bar->fontMetrics.fontDpi() * zoom)));
+    QScopedValueRollback<const QStyleOptionSlider*> rollback(buttonsOf, bar);
+    painter->save();
+    painter->setClipRegion(middles, Qt::IntersectClip);
+    QProxyStyle::drawComplexControl(control, &buttons, painter, widget);
+    painter->restore();
+}
+
+void ScrollBarStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                   QPainter* painter, const QWidget* widget) const {
+    const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+    if (element != PE_FrameFocusRect || !focus || atHundred || !Magnifies(*focus)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const Magnification magnification(focus->rect, Zoom::Instance().Factor());
+    const QStyleOptionFocusRect unzoomed = magnification.Unzoomed(*focus);
+    QScopedValueRollback<bool> rollback(atHundred, true);
+    painter->save();
+    magnification.Apply(*painter);
+    QProxyStyle::drawPrimitive(element, &unzoomed, painter, widget);
+    painter->restore();
+}
+
+QRect ScrollBarStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                     SubControl part, const QWidget* widget) const {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (buttonsOf) {
+        bar = buttonsOf;
+    }
+    if (control != CC_ScrollBar || !bar || atHundred || !Magnifies(*bar)) {
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+    const Magnification magnification(bar->rect, Zoom::Instance().Factor());
+    const QStyleOptionSlider unzoomed = magnification.Unzoomed(*bar);
+    QScopedValueRollback<bool> rollback(atHundred, true);
+    return magnification.Zoomed(QProxyStyle::subControlRect(control, &unzoomed, part, widget));
+}
+
+int ScrollBarStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                const QWidget* widget) const {
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    if ((metric != PM_ScrollBarExtent && metric != PM_ScrollBarSliderMin) || atHundred) {
+        return base;
+    }
+    return static_cast<int>(std::lround(base * Zoom::Instance().Factor()));
+}
+
+QStyle* SharedScrollBarStyle() {
+    static QPointer<ScrollBarStyle> style;
+    if (!style) {
+        style = new ScrollBarStyle;
+        style->setParent(qApp); // destroyed with the application, before Qt's globals
+    }
+    return style;
+}
+
+} // namespace quiravel::toolkit

@@ -1,5 +1,6 @@
 #include "toolkit/scroll_bar_style.h"
 
+#include "toolkit/shared_style.h"
 #include "toolkit/zoom.h"
 
 #include <QApplication>
@@ -183,12 +184,7 @@ int ScrollBarStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 }
 
 QStyle* SharedScrollBarStyle() {
-    static QPointer<ScrollBarStyle> style;
-    if (!style) {
-        style = new ScrollBarStyle;
-        style->setParent(qApp); // destroyed with the application, before Qt's globals
-    }
-    return style;
+    return SharedStyle<ScrollBarStyle>();
 }
 
 } // namespace quiravel::toolkit

@@ -1,5 +1,7 @@
 #include "toolkit/text_box_style.h"
 
+#include "toolkit/shared_style.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -68,12 +70,7 @@ void TextBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 }
 
 QStyle* SharedTextBoxStyle() {
-    static QPointer<TextBoxStyle> style;
-    if (!style) {
-        style = new TextBoxStyle;
-        style->setParent(qApp); // destroyed with the application, before Qt's globals
-    }
-    return style;
+    return SharedStyle<TextBoxStyle>();
 }
 
 } // namespace quiravel::toolkit

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QStyle>
+
+namespace quiravel::toolkit {
+
+// The one style of type S of the application, made on first use and destroyed with the
+// application, before Qt's globals. Needs a QApplication.
+template <typename S> QStyle* SharedStyle() {
+    static QPointer<S> style;
+    if (!style) {
+        style = new S;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace quiravel::toolkit

@@ -58,11 +58,13 @@ xs_wait_until() {
     done
 }
 
-# An X server of its own on the first free display, 24-bit colour at 96 dpi.
+# An X server of its own on the first free display, 24-bit colour at 96 dpi. It does not reset when
+# its last client goes (-noreset): a program started while it resets, as when one program ends and
+# the next starts, could find no display.
 xs_start_xvfb() {
     mkdir -p "$XS_WORK"
     Xvfb -displayfd 3 -screen 0 "${XS_SCREEN_WIDTH}x${XS_SCREEN_HEIGHT}x24" -dpi 96 \
-        -nolisten tcp 3>"$XS_WORK/display" >"$XS_WORK/xvfb.log" 2>&1 &
+        -nolisten tcp -noreset 3>"$XS_WORK/display" >"$XS_WORK/xvfb.log" 2>&1 &
     XS_XVFB_PID=$!
     xs_wait_until 20 test -s "$XS_WORK/display" ||
         xs_fail "Xvfb did not start: $(cat "$XS_WORK/xvfb.log")"

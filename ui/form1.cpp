@@ -83,10 +83,9 @@ QPushButton* MakeButton(toolkit::Form* form, const char* name, const QString& ca
     return button;
 }
 
+// Empty until the first press that draws, which gives it the numbers' font (see Command1_Click).
 QLineEdit* MakeReadout(toolkit::Form* form, const QString& name, int left, int top) {
-    QLineEdit* box = MakeTextBox(form, name, QString(), {left, top, 1095, kTextHeight});
-    form->SetControlFont(box, toolkit::UnshapedFont(toolkit::FormFont())); // a new text each press
-    return box;
+    return MakeTextBox(form, name, QString(), {left, top, 1095, kTextHeight});
 }
 
 // Names the controls of one projectile in a row after the row's label, "<label>, proyectil <n>".
@@ -328,6 +327,7 @@ void Form1::Command1_Click() {
     if (!pressed) {
         return;
     }
+    const bool firstDrawing = !drawn;
     drawn = DrawnPress{input, std::move(*pressed)};
     MenuReplay->setEnabled(true);
     const PressResult* result = &drawn->Result;
@@ -335,6 +335,12 @@ void Form1::Command1_Click() {
     const std::array<QString, 8> texts = ReadoutTexts(result->Readouts, numberFormat);
     QLineEdit* const boxes[] = {Text12, Text13, Text14, Text15, Text16, Text17, Text18, Text19};
     for (std::size_t n = 0; n < texts.size(); ++n) {
+        if (firstDrawing) {
+            // The font of numbers, the same glyphs laid out faster, for a new text at every press.
+            // Set with the first numbers rather than at start, where it would load a font for eight
+            // empty boxes.
+            SetControlFont(boxes[n], toolkit::UnshapedFont(toolkit::FormFont()));
+        }
         boxes[n]->setText(texts[n]);
     }
     CopyAction->setEnabled(true);

@@ -287,12 +287,18 @@ TEST_F(ZoomFormsTest, ReadoutsAndTheEmblemFollowTheZoom) {
     ShowOn(Main(), "large");
     ShowOn(Title(), "large");
     Zoom::Instance().ZoomIn(); // 125 %
-    const QFont readout = Child<QLineEdit>(&Main(), QStringLiteral("Text12"))->font();
-    EXPECT_EQ(readout.pointSizeF(), 9.375);
-    EXPECT_EQ(readout.styleStrategy(), QFont::PreferNoShaping);
+    auto* box = Child<QLineEdit>(&Main(), QStringLiteral("Text12"));
+    EXPECT_EQ(box->font().pointSizeF(), 9.375);
+    // The first press that draws gives the readouts the numbers' font, at the zoom.
+    Child<QScrollBar>(&Main(), QStringLiteral("HScroll9"))->setValue(10);
+    Child<QScrollBar>(&Main(), QStringLiteral("HScroll11"))->setValue(2);
+    Child<QPushButton>(&Main(), QStringLiteral("Command1"))->click();
+    EXPECT_EQ(box->font().pointSizeF(), 9.375);
+    EXPECT_EQ(box->font().styleStrategy(), QFont::PreferNoShaping);
     // 162 x 142 pixels times 1.25: 202.5 x 177.5.
     EXPECT_EQ(Child<QLabel>(&Title(), QStringLiteral("Image1"))->pixmap().size(), QSize(203, 178));
     Zoom::Instance().Reset();
+    EXPECT_EQ(box->font().pointSizeF(), 7.5);
     EXPECT_EQ(Child<QLabel>(&Title(), QStringLiteral("Image1"))->pixmap().size(), QSize(162, 142));
 }
 

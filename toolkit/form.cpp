@@ -186,10 +186,10 @@ void Form::closeEvent(QCloseEvent* event) {
 }
 
 QRect PlaceInArea(QSize frame, QPointF centre, const QRect& area) {
+    if (frame.width() > area.width() || frame.height() > area.height()) {
+        return {area.topLeft(), frame};
+    }
     const auto start = [](int length, double middle, int areaStart, int areaLength) {
-        if (length > areaLength) {
-            return areaStart;
-        }
         const int centred = static_cast<int>(std::floor(middle - length / 2.0));
         return std::clamp(centred, areaStart, areaStart + areaLength - length);
     };

@@ -102,9 +102,9 @@ private:
 };
 
 // Where a window with a frame of `frame` goes in a screen's available `area`, as a frame
-// rectangle: in each direction centred on `centre` (rounded down) and moved into the area; a
-// window larger than the area in a direction starts at the area's start there, so that its title
-// bar and close box stay in reach.
+// rectangle: centred on `centre` (rounded down) and moved into the area; a window larger than the
+// area, either way, at the area's top-left corner, so that its title bar and close box stay in
+// reach.
 QRect PlaceInArea(QSize frame, QPointF centre, const QRect& area);
 
 // The font of every form and its controls, unless a control sets its own. Arial metrics (Liberation

@@ -127,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {900, 400},
                 {800, 0, 1920, 1080},
                 {800, 0}},
-        // Too tall only: centred across, at the top.
-        Placing{"too_tall", {606, 523}, {320, 240}, {0, 0, 640, 480}, {17, 0}},
+        // Too tall only: at the top-left corner all the same.
+        Placing{"too_tall", {606, 523}, {320, 240}, {0, 0, 640, 480}, {0, 0}},
         Placing{"exactly_as_large", {640, 480}, {100, 900}, {0, 0, 640, 480}, {0, 0}}),
     test::RowName());
 

@@ -455,8 +455,8 @@ INSTANTIATE_TEST_SUITE_P(
         FirstPlace{"main_standard", true, "standard", 100, 100, {35, 132}},
         // Larger than 640 x 480 both ways.
         FirstPlace{"main_small", true, "small", 100, 100, {800, 0}},
-        // 606 x 523: centred across, 800 + 320 - 303; too tall.
-        FirstPlace{"title_small", false, "small", 100, 100, {817, 0}},
+        // 606 x 523: too tall, so at the top-left corner although it is not too wide.
+        FirstPlace{"title_small", false, "small", 100, 100, {800, 0}},
         // 1454 x 1066 in 1920 x 1080 from x 1440: 1440 + 960 - 727 and 540 - 533.
         FirstPlace{"main_wide_200", true, "wide", 200, 200, {1673, 7}},
         // At 300 % it would not fit: the zoom comes down to 200 %.

@@ -7,14 +7,23 @@ BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 
 # The Debian 12 packages of the named lists, scripts/packages/<name>.txt: one package per line,
 # "#" starting a comment. run: build and run the program; tests: the tests' and benchmarks'
-# libraries; gui: an X server and tools to drive it; fuzz: clang and libFuzzer; packaging: the
-# validators and the Debian package's tools.
+# libraries; gui: an X server and tools to drive it; screen_reader: the accessibility bus of the
+# screen-reader test; fuzz: clang and libFuzzer; packaging: the validators and the Debian
+# package's tools.
 read_packages() {
     local list files=()
     for list in "$@"; do
         files+=("$ROOT/scripts/packages/$list.txt")
     done
     sed -e 's/#.*//' "${files[@]}" | tr -s ' \t' '\n' | grep -v '^$' | sort -u
+}
+
+# The names of every list in scripts/packages/.
+all_package_lists() {
+    local file
+    for file in "$ROOT"/scripts/packages/*.txt; do
+        basename "$file" .txt
+    done
 }
 
 as_root() {

@@ -9,7 +9,8 @@
 # whether all passed.
 # shellcheck source=scripts/common.sh
 . "$(dirname "$0")/common.sh"
-install_missing run tests gui fuzz packaging
+mapfile -t lists < <(all_package_lists)
+install_missing "${lists[@]}"
 
 CHECKS=${QUIRAVEL_CHECKS:-normal sanitize fuzz}
 ASAN_BUILD_DIR=${ASAN_BUILD_DIR:-$ROOT/build-asan}

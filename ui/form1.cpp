@@ -218,9 +218,6 @@ Form1::Form1()
         {&Form1::Label11, "Label11", "Ángulo Final", 4080},
         {&Form1::Label12, "Label12", "Rapidez Final", 4560},
     };
-    QLineEdit* Form1::*const readoutBoxes[] = {&Form1::Text12, &Form1::Text13, &Form1::Text14,
-                                               &Form1::Text15, &Form1::Text16, &Form1::Text17,
-                                               &Form1::Text18, &Form1::Text19};
     QList<QWidget*> readouts;
     for (const ReadoutRow& row : readoutRows) {
         QLabel* label = MakeRowLabel(this, row.name, QString::fromUtf8(row.text), row.top);
@@ -229,7 +226,7 @@ Form1::Form1()
             const int number = 12 + static_cast<int>(readouts.size());
             QLineEdit* box = MakeReadout(this, QStringLiteral("Text%1").arg(number),
                                          kReadoutLefts[column], row.top);
-            this->*readoutBoxes[number - 12] = box;
+            this->*ReadoutBoxes()[static_cast<std::size_t>(number - 12)] = box;
             NameForProjectile(*label, column + 1, {box});
             readouts << box;
         }
@@ -275,6 +272,13 @@ Form1::Form1()
     Command4->setAccessibleName(QStringLiteral("Regresar"));
 
     HScroll1->setFocus();
+}
+
+const std::array<QLineEdit * Form1::*, 8>& Form1::ReadoutBoxes() {
+    static constexpr std::array<QLineEdit * Form1::*, 8> boxes{
+        &Form1::Text12, &Form1::Text13, &Form1::Text14, &Form1::Text15,
+        &Form1::Text16, &Form1::Text17, &Form1::Text18, &Form1::Text19};
+    return boxes;
 }
 
 SimulationInput Form1::Input() const {
@@ -333,15 +337,15 @@ void Form1::Command1_Click() {
     const PressResult* result = &drawn->Result;
     Picture1->SetDescription(PlotDescription(input, *result, numberFormat));
     const std::array<QString, 8> texts = ReadoutTexts(result->Readouts, numberFormat);
-    QLineEdit* const boxes[] = {Text12, Text13, Text14, Text15, Text16, Text17, Text18, Text19};
     for (std::size_t n = 0; n < texts.size(); ++n) {
+        QLineEdit* box = this->*ReadoutBoxes()[n];
         if (firstDrawing) {
             // The font of numbers, the same glyphs laid out faster, for a new text at every press.
             // Set with the first numbers rather than at start, where it would load a font for eight
             // empty boxes.
-            SetControlFont(boxes[n], toolkit::UnshapedFont(toolkit::FormFont()));
+            SetControlFont(box, toolkit::UnshapedFont(toolkit::FormFont()));
         }
-        boxes[n]->setText(texts[n]);
+        box->setText(texts[n]);
     }
     CopyAction->setEnabled(true);
 }

@@ -5,6 +5,7 @@
 #include "toolkit/form.h"
 #include "toolkit/format.h"
 
+#include <array>
 #include <optional>
 
 class QAction;
@@ -45,6 +46,8 @@ private:
         *Text11;
     // Readouts at the final time: x, y, angle and speed, projectile 1 then projectile 2.
     QLineEdit *Text12, *Text13, *Text14, *Text15, *Text16, *Text17, *Text18, *Text19;
+    // The eight readouts in that order, Text12 to Text19.
+    static const std::array<QLineEdit * Form1::*, 8>& ReadoutBoxes();
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9,
         *Label10, *Label11, *Label12, *Label13, *Label14;
     toolkit::PictureBox* Picture1;

@@ -3,6 +3,8 @@
 // Helpers of the tests of forms and widgets: finding a form's controls, where its window stands,
 // and tables of cases whose rows carry their own names.
 
+#include "toolkit/zoom.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -79,6 +81,15 @@ struct RowName {
 struct Placement : NamedRow {
     QRect pixels;
 };
+
+// Zooms in step by step up to `percent`, as far as the forms' screens allow; the zoom reached.
+inline int ZoomUpTo(int percent) {
+    toolkit::Zoom& zoom = toolkit::Zoom::Instance();
+    while (zoom.Percent() < percent && zoom.CanZoomIn()) {
+        zoom.ZoomIn();
+    }
+    return zoom.Percent();
+}
 
 } // namespace quiravel::test
 

@@ -148,11 +148,8 @@ struct MarkerZoom : test::NamedRow {
 class MarkerTest : public testing::TestWithParam<MarkerZoom> {
 protected:
     MarkerTest() {
-        Zoom& zoom = Zoom::Instance();
-        while (zoom.Percent() < GetParam().percent && zoom.CanZoomIn()) {
-            zoom.ZoomIn();
-        }
-        EXPECT_EQ(zoom.Percent(), GetParam().percent);
+        EXPECT_EQ(test::ZoomUpTo(GetParam().percent), GetParam().percent);
+        const Zoom& zoom = Zoom::Instance();
         box = std::make_unique<PictureBox>();
         box->resize(static_cast<int>(400 * zoom.Factor()), static_cast<int>(333 * zoom.Factor()));
         box->show();

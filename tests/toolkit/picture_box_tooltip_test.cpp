@@ -36,10 +36,7 @@ protected:
 };
 
 TEST_P(PictureBoxTwipsTest, PositionStandsForTheCentreOfItsPixel) {
-    Zoom& zoom = Zoom::Instance();
-    while (zoom.Percent() < GetParam().percent) {
-        zoom.ZoomIn();
-    }
+    ASSERT_EQ(test::ZoomUpTo(GetParam().percent), GetParam().percent);
     PictureBox box;
     box.resize(1200, 1000);
     EXPECT_EQ(box.TwipsAt(GetParam().position), GetParam().twips);

@@ -54,11 +54,8 @@ struct ZoomedBox : test::NamedRow {
 class PictureBoxZoomTest : public testing::TestWithParam<ZoomedBox> {
 protected:
     PictureBoxZoomTest() {
-        Zoom& zoom = Zoom::Instance();
-        while (zoom.Percent() < GetParam().percent && zoom.CanZoomIn()) {
-            zoom.ZoomIn();
-        }
-        EXPECT_EQ(zoom.Percent(), GetParam().percent);
+        EXPECT_EQ(test::ZoomUpTo(GetParam().percent), GetParam().percent);
+        const Zoom& zoom = Zoom::Instance();
         box.emplace();
         box->resize(GetParam().widget);
         box->setFont(ZoomedFont(FormFont(), zoom.Factor()));
@@ -170,9 +167,7 @@ TEST_P(PictureBoxZoomTest, RendersItsKeptCallsAgainAtEachZoom) {
     box->MoveTo(1500, 1500);
     box->PrintText("12.5");
     const QImage atFull = box->Drawing().copy();
-    while (zoom.Percent() < GetParam().percent) {
-        zoom.ZoomIn();
-    }
+    ASSERT_EQ(test::ZoomUpTo(GetParam().percent), GetParam().percent);
     box->resize(GetParam().widget);
     EXPECT_TRUE(All(at->column40, at->row33, QColor(0, 0, 225)));
     zoom.Reset();

@@ -9,6 +9,7 @@
 #include "toolkit/zoom.h"
 
 #include "scroll_bar_parts.h"
+#include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -151,11 +152,8 @@ protected:
         Tab();
         EXPECT_FALSE(bar.hasFocus());
 
-        Zoom& zoom = Zoom::Instance();
-        while (zoom.Percent() < GetParam() && zoom.CanZoomIn()) {
-            zoom.ZoomIn();
-        }
-        EXPECT_EQ(zoom.Percent(), GetParam());
+        EXPECT_EQ(test::ZoomUpTo(GetParam()), GetParam());
+        const Zoom& zoom = Zoom::Instance();
         bar.resize(TwipsRect(kBarTwips, zoom.Factor()).size());
     }
     ~ScrollBarZoomTest() override { Zoom::Instance().Reset(); }

@@ -103,11 +103,7 @@ protected:
 TEST_P(PlotProbeTest, TooltipTellsWhatLiesUnderTheCursor) {
     const auto& [c, screen] = GetParam();
     test::ShowOn(*form, screen);
-    Zoom& zoom = Zoom::Instance();
-    while (zoom.Percent() < c.percent && zoom.CanZoomIn()) {
-        zoom.ZoomIn();
-    }
-    ASSERT_EQ(zoom.Percent(), c.percent);
+    ASSERT_EQ(test::ZoomUpTo(c.percent), c.percent);
     if (c.pressed) {
         for (const auto& [bar, value] : {std::pair{3, 100}, std::pair{2, 49}, std::pair{6, -100},
                                          std::pair{10, 100}, std::pair{11, 50}}) {

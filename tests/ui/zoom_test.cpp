@@ -255,10 +255,7 @@ TEST_P(ZoomedLayoutTest, ControlStandsAtItsTwipsTimesTheZoom) {
     const ZoomedControl& c = GetParam();
     toolkit::Form& form = c.onMain ? static_cast<toolkit::Form&>(Main()) : Title();
     ShowOn(form, "large");
-    while (Zoom::Instance().Percent() < c.percent && Zoom::Instance().CanZoomIn()) {
-        Zoom::Instance().ZoomIn();
-    }
-    ASSERT_EQ(Zoom::Instance().Percent(), c.percent);
+    ASSERT_EQ(test::ZoomUpTo(c.percent), c.percent);
     const QWidget* control = Child<QWidget>(&form, QString::fromLatin1(c.control));
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->geometry(), c.pixels);
@@ -438,9 +435,8 @@ class FirstPlaceTest : public ZoomFormsTest, public testing::WithParamInterface<
 
 TEST_P(FirstPlaceTest, WindowIsCentredOrStartsAtTheAreasStart) {
     const FirstPlace& p = GetParam();
-    while (Zoom::Instance().Percent() < p.percentBefore) {
-        Zoom::Instance().ZoomIn(); // no form is loaded: nothing holds it back
-    }
+    // No form is loaded: nothing holds it back.
+    ASSERT_EQ(test::ZoomUpTo(p.percentBefore), p.percentBefore);
     toolkit::Form& form = p.onMain ? static_cast<toolkit::Form&>(Main()) : Title();
     ShowOn(form, p.screen);
     EXPECT_EQ(Zoom::Instance().Percent(), p.percent);

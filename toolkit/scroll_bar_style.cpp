@@ -1,5 +1,6 @@
 #include "toolkit/scroll_bar_style.h"
 
+#include "toolkit/application.h"
 #include "toolkit/shared_style.h"
 #include "toolkit/zoom.h"
 
@@ -99,6 +100,9 @@ QFontMetrics AtDpi(const QFont& font, int dpi) {
 constexpr int kButtonEdge = 2;
 
 } // namespace
+
+ScrollBarStyle::ScrollBarStyle()
+    : QProxyStyle(new ApplicationStyle) {}
 
 void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                         QPainter* painter, const QWidget* widget) const {

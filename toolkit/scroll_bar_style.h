@@ -20,8 +20,13 @@ namespace quiravel::toolkit {
 // The layout (subControlRect, and with it the hit tests and QScrollBar's mapping of a position to
 // a value) is the 100 % layout times the zoom, as drawn, and so are PM_ScrollBarExtent and
 // PM_ScrollBarSliderMin. A focus frame drawn for a bar is magnified as well.
+//
+// Its base style is an ApplicationStyle of its own: a bar at 100 % is drawn as the application's
+// style draws it, on the calling thread.
 class ScrollBarStyle : public QProxyStyle {
 public:
+    ScrollBarStyle();
+
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -1,8 +1,11 @@
 #include "toolkit/application.h"
+#include "toolkit/scroll_bar.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
@@ -127,6 +130,49 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ApplicationStyleTest, testing::Values(1.0, 2.0,
                          [](const testing::TestParamInfo<qreal>& info) {
                              return "ratio_" + std::to_string(static_cast<int>(info.param * 10));
                          });
+
+// The threads of Qt's pool for painting that this process has started: Qt 6.4 hands a long fill to
+// the pool and keeps the pool's threads for a while after.
+int PooledThreads() {
+    int pooled = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("Thread (pooled")) {
+            ++pooled;
+        }
+    }
+    return pooled;
+}
+
+// The main form's bars, each with its own style for the zoom, are painted at 100 % without Qt's
+// pool, as the application's style paints them; a bar painted by Fusion itself does use it.
+TEST(ApplicationStyleThreads, MainFormBarsPaintOnTheCallingThread) {
+    if (PooledThreads() > 0) {
+        GTEST_SKIP() << "Qt's pool already has threads in this process: run this test alone";
+    }
+    struct Setting {
+        int minimum, maximum, largeChange, value;
+    };
+    for (const Setting& setting :
+         {Setting{0, 50, 5, 0}, Setting{0, 50, 5, 25}, Setting{-100, 100, 10, 0},
+          Setting{-90, 90, 10, 45}, Setting{0, 100, 10, 100}}) {
+        HScrollBar bar(setting.minimum, setting.maximum, 1, setting.largeChange);
+        bar.setValue(setting.value);
+        bar.resize(97, 17);
+        bar.grab();
+    }
+    EXPECT_EQ(PooledThreads(), 0);
+
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    QScrollBar plain(Qt::Horizontal);
+    plain.setStyle(fusion.get());
+    plain.setRange(-100, 100);
+    plain.setPageStep(10);
+    plain.resize(97, 17);
+    plain.grab();
+    EXPECT_GT(PooledThreads(), 0) << "Fusion's bar no longer goes through Qt's pool";
+}
 
 } // namespace
 } // namespace quiravel::toolkit

@@ -1,3 +1,4 @@
+#include "model/settings.h"
 #include "toolkit/application.h"
 #include "toolkit/scroll_bar.h"
 
@@ -151,16 +152,13 @@ TEST(ApplicationStyleThreads, MainFormBarsPaintOnTheCallingThread) {
     if (PooledThreads() > 0) {
         GTEST_SKIP() << "Qt's pool already has threads in this process: run this test alone";
     }
-    struct Setting {
-        int minimum, maximum, largeChange, value;
-    };
-    for (const Setting& setting :
-         {Setting{0, 50, 5, 0}, Setting{0, 50, 5, 25}, Setting{-100, 100, 10, 0},
-          Setting{-90, 90, 10, 45}, Setting{0, 100, 10, 100}}) {
-        HScrollBar bar(setting.minimum, setting.maximum, 1, setting.largeChange);
-        bar.setValue(setting.value);
-        bar.resize(97, 17);
-        bar.grab();
+    for (const SettingRange& range : {kTimeRange, kPositionRange, kAngleRange, kSpeedRange}) {
+        for (int value : {range.Min, (range.Min + range.Max) / 2, range.Max}) {
+            HScrollBar bar(range.Min, range.Max, range.SmallChange, range.LargeChange);
+            bar.setValue(value);
+            bar.resize(97, 17);
+            bar.grab();
+        }
     }
     EXPECT_EQ(PooledThreads(), 0);
 

@@ -8,12 +8,10 @@
 set -euo pipefail
 
 program=${1:?usage: endurance_test.sh PROGRAM [WORK_DIR [ROUNDS]]}
-XS_WORK=${2:-$(mktemp -d)}
 rounds=${3:-500}
 here=$(dirname "${BASH_SOURCE[0]}")
-rm -rf "$XS_WORK"
-mkdir -p "$XS_WORK"
 . "$here/x_session.sh"
+xs_work_in "${2:-}"
 
 report() {
     if [ "$1" -ne 0 ]; then

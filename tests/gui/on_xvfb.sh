@@ -7,10 +7,8 @@
 set -euo pipefail
 
 program=${1:?usage: on_xvfb.sh TEST_PROGRAM [WORK_DIR]}
-XS_WORK=${2:-$(mktemp -d)}
-rm -rf "$XS_WORK"
-mkdir -p "$XS_WORK"
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+xs_work_in "${2:-}"
 
 command -v Xvfb >/dev/null || xs_fail "no Xvfb (scripts/packages/gui.txt)"
 xs_start_xvfb

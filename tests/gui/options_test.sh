@@ -8,10 +8,8 @@
 set -euo pipefail
 
 program=${1:?usage: options_test.sh PROGRAM [WORK_DIR]}
-XS_WORK=${2:-$(mktemp -d)}
-rm -rf "$XS_WORK"
-mkdir -p "$XS_WORK"
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+xs_work_in "${2:-}"
 
 
 # A script that starts the program as given, so that xs_start_program can start it with options

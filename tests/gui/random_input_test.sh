@@ -11,13 +11,11 @@
 set -euo pipefail
 
 program=${1:?usage: random_input_test.sh PROGRAM [WORK_DIR]}
-XS_WORK=${2:-$(mktemp -d)}
 here=$(dirname "${BASH_SOURCE[0]}")
 seed=${QUIRAVEL_RANDOM_INPUT_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 seconds=${QUIRAVEL_RANDOM_INPUT_SECONDS:-60}
-rm -rf "$XS_WORK"
-mkdir -p "$XS_WORK"
 . "$here/x_session.sh"
+xs_work_in "${2:-}"
 
 # The sanitizers' settings of scripts/test.sh, when the test is run on its own.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$here/../sanitizers" && pwd)/lsan.supp}

@@ -9,10 +9,8 @@
 set -euo pipefail
 
 program=${1:?usage: real_window_test.sh PROGRAM [WORK_DIR]}
-XS_WORK=${2:-$(mktemp -d)}
-rm -rf "$XS_WORK"
-mkdir -p "$XS_WORK"
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+xs_work_in "${2:-}"
 
 
 report() {

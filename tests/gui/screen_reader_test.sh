@@ -8,10 +8,8 @@
 set -euo pipefail
 
 program=${1:?usage: screen_reader_test.sh TEST_PROGRAM [WORK_DIR]}
-XS_WORK=${2:-$(mktemp -d)}
-rm -rf "$XS_WORK"
-mkdir -p "$XS_WORK"
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+xs_work_in "${2:-}"
 
 launcher=
 for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do

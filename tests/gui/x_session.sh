@@ -3,14 +3,22 @@
 # xdotool, text through the clipboard, pixels from a screenshot. Sourced by
 # tests/gui/real_window_test.sh and scripts/screenshots.sh; no window manager is needed.
 #
-# The caller sets XS_WORK, an empty folder for the server's and the program's files, then calls
-# xs_start_xvfb and xs_start_program. Everything started here is ended on exit.
+# The caller sets XS_WORK, an empty folder for the server's and the program's files (a test script
+# calls xs_work_in), then calls xs_start_xvfb and xs_start_program. Everything started here is
+# ended on exit.
 
 XS_CAPTION='Quiravel. Tolmendo.'
 XS_SCREEN_WIDTH=1280
 XS_SCREEN_HEIGHT=1024
 XS_XVFB_PID=
 XS_PROGRAM_PID=
+
+# XS_WORK is the folder given, emptied, or a new temporary one when none is given.
+xs_work_in() { # [folder]
+    XS_WORK=${1:-$(mktemp -d)}
+    rm -rf "$XS_WORK"
+    mkdir -p "$XS_WORK"
+}
 
 xs_fail() {
     echo "FAIL: $*" >&2

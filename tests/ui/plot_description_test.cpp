@@ -1,23 +1,18 @@
 #include "ui/plot_description.h"
 
+#include "support/cases.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
-#include <ostream>
-
 namespace quiravel::ui {
 namespace {
 
-struct DescriptionCase {
-    const char* name;
+struct DescriptionCase : test::NamedRow {
     QLocale locale;
     const char* expected;
 };
-
-std::ostream& operator<<(std::ostream& out, const DescriptionCase& c) {
-    return out << c.name;
-}
 
 class PlotDescriptionTest : public testing::TestWithParam<DescriptionCase> {};
 
@@ -48,9 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Eje horizontal de -20,0 a 79,0; eje vertical de -96,6 a 44,5. "
                                     "Proyectil 1: de (-20,0; 10,0) a (70,0; -10,5). "
                                     "Proyectil 2: de (40,0; -30,0) a (79,0; 0,0)."}),
-    [](const testing::TestParamInfo<DescriptionCase>& info) {
-        return std::string(info.param.name);
-    });
+    test::RowName());
 
 } // namespace
 } // namespace quiravel::ui

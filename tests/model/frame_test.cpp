@@ -1,6 +1,7 @@
 #include "model/frame.h"
 
 #include "support/cases.h"
+#include "support/plain_format.h"
 #include "support/recording_surface.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "model/plot.h"
 
 #include "support/cases.h"
+#include "support/plain_format.h"
 #include "support/launches.h"
 #include "support/recording_surface.h"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QByteArray>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -67,6 +68,15 @@ protected:
 
     QTranslator* translator = nullptr;
 };
+
+// Every case runs in the locale its CTest name gives (tests/app/CMakeLists.txt): LANG and LC_ALL
+// set alike and LANGUAGE unset, so that the caller's locale has no say. Run by hand, set them so.
+TEST(LocaleOfTheRun, IsTheRegisteredOneAlone) {
+    const QByteArray lang = qgetenv("LANG");
+    EXPECT_FALSE(lang.isEmpty()) << "LANG is not set";
+    EXPECT_EQ(qgetenv("LC_ALL"), lang);
+    EXPECT_FALSE(qEnvironmentVariableIsSet("LANGUAGE"));
+}
 
 // Run under LANG=C and LANG=en_US.UTF-8: Qt's texts are Spanish whatever the locale.
 TEST_F(QtTranslationsTest, TextBoxMenuIsSpanish) {

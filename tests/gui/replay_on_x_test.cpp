@@ -1,7 +1,8 @@
-// The replay in motion on a real X server, run by on_xvfb.sh: over a replay of 10 s, with the
-// real clock and the event loop, every repaint of the plot is timed. No frame may come more than
-// two frame intervals late, the scroll bars keep working meanwhile, and the end is the press's
-// drawing.
+// The replay in motion on a real X server, run by on_xvfb.sh: its own timer brings the frames
+// through the event loop and the window system while a scroll bar is moved from the keyboard, and
+// the end is exactly the press's drawing. The replay's clock is the test's, moved by a timer of
+// its own, so that what is checked holds however slow the machine is; how regularly the frames
+// come by the real clock is measured by bench/replay_gaps.cpp.
 
 #include "ui/form1.h"
 #include "ui/replay.h"
@@ -12,43 +13,41 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
-#include <cstdio>
-#include <numeric>
+#include <cstddef>
 #include <vector>
 
 namespace quiravel::ui {
 namespace {
 
-// The times, in milliseconds of a clock started with it, at which a widget is painted.
-class PaintClock : public QObject {
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
 public:
-    explicit PaintClock(QWidget* watched) {
-        clock.start();
-        watched->installEventFilter(this);
-    }
-    QElapsedTimer clock;
-    std::vector<double> paints;
+    explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int paints = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            paints.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-        }
+        paints += event->type() == QEvent::Paint ? 1 : 0;
         return false;
     }
 };
 
-TEST(ReplayTimingTest, FramesComeAtTheScreensRateAndTheFormKeepsWorking) {
+// What the replay and the bar showed when a key was sent.
+struct AtKey {
+    bool running;
+    int paints;
+    std::size_t stepsShown;
+    int value;
+};
+
+TEST(ReplayOnXTest, FramesKeepComingWhileABarMovesAndTheEndIsThePress) {
     Form1 form;
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -56,7 +55,7 @@ TEST(ReplayTimingTest, FramesComeAtTheScreensRateAndTheFormKeepsWorking) {
         return form.findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(n));
     };
     // Projectile 1 thrown level at 10 from the origin, projectile 2 dropped from (100, 0) at
-    // time 5, final time 10: a sweep of 10 s, replayed in 10 s.
+    // time 5, final time 10: a sweep of 10 s, replayed in 10 s of the replay's clock.
     bar(9)->setValue(10);
     bar(2)->setValue(5);
     bar(4)->setValue(100);
@@ -68,8 +67,6 @@ TEST(ReplayTimingTest, FramesComeAtTheScreensRateAndTheFormKeepsWorking) {
     ASSERT_NE(replay, nullptr);
     QCoreApplication::sendPostedEvents();
     const QImage pressed = plot->Drawing().copy();
-    const double refresh = form.screen()->refreshRate();
-    const double interval = static_cast<int>(1000 / (refresh > 0 ? refresh : 60));
 
     QAction* action = nullptr;
     for (QAction* a : plot->actions()) {
@@ -77,53 +74,48 @@ TEST(ReplayTimingTest, FramesComeAtTheScreensRateAndTheFormKeepsWorking) {
     }
     ASSERT_NE(action, nullptr);
 
-    // A key on HScroll3 every half second, from the window system's queue: each raises it by 5.
+    // The clock moves 100 ms at each tick of a timer of the test; every tenth tick, a second of
+    // the replay, a key from the window system's queue raises HScroll3 by 5, up to the ninth. The
+    // replay ends with the 100th tick.
+    qint64 now = 0;
+    replay->SetClock([&now] { return now; });
     QScrollBar* moved = bar(3);
-    QTimer keys;
-    int keysSent = 0;
-    QObject::connect(&keys, &QTimer::timeout, [&] {
-        QCoreApplication::postEvent(moved, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, {}));
-        QCoreApplication::postEvent(moved, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Right, {}));
-        ++keysSent;
+    PaintCounter counter(plot);
+    std::vector<AtKey> keys;
+    QTimer ticks;
+    int tick = 0;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        now += 100;
+        if (++tick % 10 == 0 && tick < 100) {
+            keys.push_back(
+                {replay->IsRunning(), counter.paints, replay->StepsShown(), moved->value()});
+            QCoreApplication::postEvent(moved, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, {}));
+            QCoreApplication::postEvent(moved,
+                                        new QKeyEvent(QEvent::KeyRelease, Qt::Key_Right, {}));
+        }
     });
 
-    PaintClock paints(plot);
     action->trigger();
     ASSERT_TRUE(replay->IsRunning());
-    const double started = static_cast<double>(paints.clock.nsecsElapsed()) / 1e6;
-    double finished = 0;
-    QObject::connect(replay, &FlightReplay::Finished, [&] {
-        finished = static_cast<double>(paints.clock.nsecsElapsed()) / 1e6;
-        keys.stop();
-    });
-    keys.start(500);
-    ASSERT_TRUE(QTest::qWaitFor([replay] { return !replay->IsRunning(); }, 15000));
+    ticks.start(16);
+    // Only a hang ends the wait: the replay's end comes with the clock, not with the time.
+    ASSERT_TRUE(QTest::qWaitFor([replay] { return !replay->IsRunning(); }, 120000));
+    ticks.stop();
     QCoreApplication::sendPostedEvents();
 
-    const std::vector<double>& times = paints.paints;
-    ASSERT_GT(times.size(), 100u);
-    std::vector<double> gaps;
-    for (std::size_t i = 1; i < times.size(); ++i) {
-        gaps.push_back(times[i] - times[i - 1]);
+    ASSERT_EQ(keys.size(), 9u);
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        EXPECT_TRUE(keys[k].running) << "key " << k;
+        EXPECT_EQ(keys[k].value, static_cast<int>(5 * k)) << "the keys before key " << k;
+        if (k > 0) {
+            EXPECT_GT(keys[k].paints, keys[k - 1].paints) << "no frame painted before key " << k;
+            EXPECT_GT(keys[k].stepsShown, keys[k - 1].stepsShown) << "no step before key " << k;
+        }
     }
-    const double worst = *std::max_element(gaps.begin(), gaps.end());
-    const double mean = (times.back() - times.front()) / static_cast<double>(gaps.size());
-    std::printf("screen refresh %.1f Hz, frame interval %.0f ms; %zu paints over %.0f ms of "
-                "replay; mean interval %.2f ms, worst gap %.2f ms\n",
-                refresh, interval, times.size(), finished - started, mean, worst);
-    RecordProperty("worst_gap_ms", std::to_string(worst));
-    RecordProperty("mean_interval_ms", std::to_string(mean));
-    EXPECT_LE(worst, 3 * interval) << "a frame came more than two intervals late";
-    EXPECT_LE(mean, 1.25 * interval);
-    EXPECT_GE(finished - started, 10000);
-    EXPECT_LE(finished - started, 10000 + 3 * interval);
-
     EXPECT_TRUE(plot->Drawing() == pressed);
     EXPECT_TRUE(plot->Markers().empty());
-    EXPECT_GE(keysSent, 19);
-    EXPECT_EQ(moved->value(), std::min(5 * keysSent, 100));
-    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Text3"))->text(),
-              QString::number(moved->value()));
+    EXPECT_EQ(moved->value(), 5 * 9);
+    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), QStringLiteral("45"));
 }
 
 } // namespace

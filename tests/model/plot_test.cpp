@@ -1,8 +1,8 @@
 #include "model/plot.h"
 
 #include "support/cases.h"
-#include "support/plain_format.h"
 #include "support/launches.h"
+#include "support/plain_format.h"
 #include "support/recording_surface.h"
 
 #include <gtest/gtest.h>

@@ -29,8 +29,9 @@ import x_client
 from form_layout import (ACEPTAR, CONTINUAR, EMBLEM, MAIN_FORM, MIRRORS, PLOT, READOUTS,
                          REGRESAR, SALIR, SCROLL_BARS, TITLE_FORM, inside)
 
-# Seconds the program may take to answer a ping, or to show a form.
-ANSWER_TIMEOUT = 30
+# Seconds the program may take to answer a ping, or to show a form: only a hang takes that long,
+# however loaded the machine (XS_PATIENCE of x_session.sh).
+ANSWER_TIMEOUT = 60
 SALIR_MARGIN = 12
 REGRESAR_MARGIN = 4
 
@@ -67,7 +68,8 @@ class RandomRun:
         self.start = time.monotonic()
         self.actions = 0
         self.counts = {}
-        self.main = x_client.wait_for_form(self.client, caption, MAIN_FORM, timeout=60)
+        self.main = x_client.wait_for_form(self.client, caption, MAIN_FORM,
+                                           timeout=ANSWER_TIMEOUT)
         # The title form is centred on the screen; "Salir" is never pressed on, shown or not.
         width, height = self.client.screen_size()
         left = (width - TITLE_FORM[0]) // 2

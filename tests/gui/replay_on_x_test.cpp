@@ -9,6 +9,8 @@
 
 #include "toolkit/picture_box.h"
 
+#include "support/widget_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -99,7 +101,7 @@ TEST(ReplayOnXTest, FramesKeepComingWhileABarMovesAndTheEndIsThePress) {
     ASSERT_TRUE(replay->IsRunning());
     ticks.start(16);
     // Only a hang ends the wait: the replay's end comes with the clock, not with the time.
-    ASSERT_TRUE(QTest::qWaitFor([replay] { return !replay->IsRunning(); }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([replay] { return !replay->IsRunning(); }, test::kPatienceMs));
     ticks.stop();
     QCoreApplication::sendPostedEvents();
 

@@ -22,6 +22,10 @@
 
 namespace quiravel::test {
 
+// How long a test waits for the event loop to bring what it waits for (a timer's frame, a tooltip
+// going away): only a hang takes that long, however loaded the machine.
+inline constexpr int kPatienceMs = 60000;
+
 // The form's control of that name and type; a failure when there is none.
 template <typename T> T* Child(const QWidget* form, const QString& name) {
     T* child = form->findChild<T*>(name);

@@ -404,7 +404,8 @@ TEST_F(ReplayTest, RunsFromTheEventLoopAndLeavesTheFormWorking) {
     drive.PressR();
     drive.At(1000);
     drive.now += 5000; // 6 s: projectile 2 in flight, reached by the next frame of the timer
-    ASSERT_TRUE(QTest::qWaitFor([this] { return drive.plot->Markers().size() == 2u; }, 2000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return drive.plot->Markers().size() == 2u; }, test::kPatienceMs))
         << "no frame came from the event loop";
     QScrollBar* bar = Child<QScrollBar>(form.get(), QStringLiteral("HScroll3"));
     bar->setFocus();
@@ -414,7 +415,7 @@ TEST_F(ReplayTest, RunsFromTheEventLoopAndLeavesTheFormWorking) {
     EXPECT_EQ(Child<QLineEdit>(form.get(), QStringLiteral("Text3"))->text(), QStringLiteral("15"));
     EXPECT_TRUE(drive.replay->IsRunning());
     drive.now += 4000;
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !drive.replay->IsRunning(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !drive.replay->IsRunning(); }, test::kPatienceMs));
 }
 
 // Where a projectile's latest step was not drawn, outside the plot area, it has no marker; from

@@ -261,6 +261,19 @@ INSTANTIATE_TEST_SUITE_P(
                      Input(Launch(0, 10, 0, 0, 0), Launch(0, 0, 10, 0, 7), 3),
                      PathsMeeting::AtPoints,
                      {{10, 0, 0, 1.428571428571429}}},
+        // The other way round: the flatter path (vx 17.3 against 7) starts on the steeper one,
+        // which reaches (10, 0) at 10 / 7.
+        CrossingCase{"flatter_path_starts_on_the_other",
+                     Input(Launch(0, 0, 10, 0, 7), Launch(1, 10, 0, 30, 20), 3),
+                     PathsMeeting::AtPoints,
+                     {{10, 0, 1.428571428571429, 1}}},
+        // From one launch point at two angles: the paths cross there, and again at
+        // x = 20^2 / (4.9 (tan 45 + tan 60)).
+        CrossingCase{"one_launch_point_two_angles",
+                     Input(Launch(0, 0, 0, 45, 20), Launch(2, 0, 0, 60, 20), 7),
+                     PathsMeeting::AtPoints,
+                     {{0, 0, 0, 2},
+                      {29.87947749884943, 8.006319105195944, 2.11280199615583, 4.987960423184347}}},
         CrossingCase{"apart",
                      Input(Launch(0, -50, -20, 60, 40), Launch(3, 30, 80, -10, 25), 9),
                      PathsMeeting::AtPoints,

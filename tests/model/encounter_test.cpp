@@ -2,6 +2,7 @@
 
 #include "model/extents.h"
 #include "model/settings.h"
+#include "robustness/press_invariants.h"
 #include "support/cases.h"
 #include "support/launches.h"
 
@@ -9,8 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -100,14 +101,6 @@ INSTANTIATE_TEST_SUITE_P(
 // constant velocity w, so the distance changes by at most |w| h over a step h, and the scan's
 // smallest distance lies at most |w| h / 2 above the true one.
 TEST(NearestApproachOf, MatchesAFineScanOfBothFlights) {
-    std::mt19937 random(7041);
-    const auto draw = [&](const SettingRange& r) {
-        return std::uniform_int_distribution<int>(r.Min, r.Max)(random);
-    };
-    const auto drawLaunch = [&] {
-        return Launch(draw(kTimeRange), draw(kPositionRange), draw(kPositionRange),
-                      draw(kAngleRange), draw(kSpeedRange));
-    };
     struct Motion {
         long double x0, y0, vx, vy, t0;
         explicit Motion(const ProjectileLaunch& p)
@@ -124,16 +117,16 @@ TEST(NearestApproachOf, MatchesAFineScanOfBothFlights) {
     // Steps of 1 / 4000 of the program's time.
     constexpr int kStepsPerUnit = 4000;
     int together = 0;
-    for (int n = 0; n < 600; ++n) {
-        const SimulationInput input = Input(drawLaunch(), drawLaunch(), draw(kTimeRange));
+    for (std::uint64_t n = 0; n < 600; ++n) {
+        const SimulationInput input = InputOf(test::SeededSettingValues(7041, n));
         const std::optional<NearestApproach> found = NearestApproachOf(input);
         const int from = std::max<int>(input.Projectile1.LaunchTime, input.Projectile2.LaunchTime);
         if (from >= input.FinalTime) {
-            EXPECT_FALSE(found) << n;
+            EXPECT_FALSE(found) << test::Describe(input);
             continue;
         }
         ++together;
-        ASSERT_TRUE(found) << n;
+        ASSERT_TRUE(found) << test::Describe(input);
         const Motion m1(input.Projectile1);
         const Motion m2(input.Projectile2);
         const auto distance = [&](long double t) {
@@ -153,11 +146,12 @@ TEST(NearestApproachOf, MatchesAFineScanOfBothFlights) {
                        (m1.Y(from + h) - m2.Y(from + h)) - (m1.Y(from) - m2.Y(from))) /
             h;
         const double rounding = 1e-9 * (1 + static_cast<double>(smallest));
-        EXPECT_GE(found->T, from) << n;
-        EXPECT_LE(found->T, input.FinalTime) << n;
-        EXPECT_LE(found->Distance, smallest + rounding) << n;
-        EXPECT_GE(found->Distance, smallest - w * h / 2 - rounding) << n;
-        EXPECT_NEAR(found->Distance, static_cast<double>(distance(found->T)), rounding) << n;
+        EXPECT_GE(found->T, from) << test::Describe(input);
+        EXPECT_LE(found->T, input.FinalTime) << test::Describe(input);
+        EXPECT_LE(found->Distance, smallest + rounding) << test::Describe(input);
+        EXPECT_GE(found->Distance, smallest - w * h / 2 - rounding) << test::Describe(input);
+        EXPECT_NEAR(found->Distance, static_cast<double>(distance(found->T)), rounding)
+            << test::Describe(input);
     }
     EXPECT_GT(together, 100);
 }

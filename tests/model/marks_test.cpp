@@ -1,6 +1,7 @@
 #include "model/marks.h"
 
 #include "model/settings.h"
+#include "robustness/press_invariants.h"
 #include "support/cases.h"
 #include "support/launches.h"
 
@@ -11,7 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -495,16 +495,8 @@ INSTANTIATE_TEST_SUITE_P(
 // 2000 steps with the textbook formulas: no step is faster, and the scan's fastest step, which
 // includes both ends, matches it.
 TEST(LargestSpeed, NoStepOfEitherFlightIsFaster) {
-    std::mt19937 random(20240917);
-    const auto draw = [&](const SettingRange& r) {
-        return std::uniform_int_distribution<int>(r.Min, r.Max)(random);
-    };
-    const auto drawLaunch = [&] {
-        return Launch(draw(kTimeRange), draw(kPositionRange), draw(kPositionRange),
-                      draw(kAngleRange), draw(kSpeedRange));
-    };
-    for (int n = 0; n < 300; ++n) {
-        const SimulationInput input = Input(drawLaunch(), drawLaunch(), draw(kTimeRange));
+    for (std::uint64_t n = 0; n < 300; ++n) {
+        const SimulationInput input = InputOf(test::SeededSettingValues(20240917, n));
         double fastest = 0;
         for (const ProjectileLaunch& p : {input.Projectile1, input.Projectile2}) {
             if (p.LaunchTime >= input.FinalTime) {
@@ -519,7 +511,7 @@ TEST(LargestSpeed, NoStepOfEitherFlightIsFaster) {
                 fastest = std::max(fastest, std::hypot(vx, vy - 9.8 * d));
             }
         }
-        EXPECT_NEAR(LargestSpeed(input), fastest, 1e-9) << n;
+        EXPECT_NEAR(LargestSpeed(input), fastest, 1e-9) << test::Describe(input);
     }
 }
 

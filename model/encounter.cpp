@@ -2,6 +2,7 @@
 
 #include "model/extents.h"
 #include "model/quadratic.h"
+#include "model/sweep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,10 +17,8 @@ std::optional<NearestApproach> NearestApproachOf(const SimulationInput& input) {
     if (later >= input.FinalTime) {
         return std::nullopt;
     }
-    const double vx1 = LaunchVx(p1);
-    const double vy1 = LaunchVy(p1);
-    const double vx2 = LaunchVx(p2);
-    const double vy2 = LaunchVy(p2);
+    const Trajectory first(p1);
+    const Trajectory second(p2);
 
     // With d_i = t - L_i, p_i(t) = (X_i + vx_i d_i, Y_i + vy_i d_i - 4.9 d_i^2), and the
     // separation s = p1 - p2 changes at
@@ -31,20 +30,20 @@ std::optional<NearestApproach> NearestApproachOf(const SimulationInput& input) {
     // velocities only when both launch times are equal: the one launched earlier has been
     // falling for L2 - L1 longer. Here w is worked as the difference of the velocities at tb.
     const double tb = later;
-    const WorldPoint a = PositionAt(p1, vx1, vy1, tb);
-    const WorldPoint b = PositionAt(p2, vx2, vy2, tb);
+    const WorldPoint a = first.At(tb);
+    const WorldPoint b = second.At(tb);
     const double sx = a.x - b.x;
     const double sy = a.y - b.y;
-    const double wx = vx1 - vx2;
-    const double wy = VerticalVelocity(vy1, static_cast<double>(later - p1.LaunchTime)) -
-                      VerticalVelocity(vy2, static_cast<double>(later - p2.LaunchTime));
+    const double wx = first.Vx() - second.Vx();
+    const double wy = VerticalVelocity(first.Vy(), static_cast<double>(later - p1.LaunchTime)) -
+                      VerticalVelocity(second.Vy(), static_cast<double>(later - p2.LaunchTime));
     const double ww = (wx * wx) + (wy * wy);
     double t = tb;
     if (ww > 0) {
         t = std::clamp(tb - ((sx * wx) + (sy * wy)) / ww, tb, static_cast<double>(input.FinalTime));
     }
-    const WorldPoint at1 = PositionAt(p1, vx1, vy1, t);
-    const WorldPoint at2 = PositionAt(p2, vx2, vy2, t);
+    const WorldPoint at1 = first.At(t);
+    const WorldPoint at2 = second.At(t);
     const double dx = at1.x - at2.x;
     const double dy = at1.y - at2.y;
     return NearestApproach{t, std::sqrt((dx * dx) + (dy * dy)), at1, at2};
@@ -60,17 +59,12 @@ constexpr double kEndTolerance = 1e-9;
 // those terms is all that keeps it from 0.
 constexpr double kRoundingTolerance = 1e-13;
 
-// One projectile's drawn path: its launch, launch velocity and how long it flies.
-struct Path {
-    explicit Path(const ProjectileLaunch& p, int finalTime)
-        : launch(p)
-        , vx(LaunchVx(p))
-        , vy(LaunchVy(p))
+// One projectile's drawn path: its trajectory and how long it flies.
+struct Path : Trajectory {
+    Path(const ProjectileLaunch& p, int finalTime)
+        : Trajectory(p)
         , duration(FlightDuration(p, finalTime)) {}
 
-    ProjectileLaunch launch;
-    double vx;
-    double vy;
     double duration;
 };
 
@@ -83,27 +77,28 @@ std::optional<double> OnFlight(double d, double duration) {
     return std::clamp(d, 0.0, duration);
 }
 
-void AddCrossing(PathCrossings& crossings, const ProjectileLaunch& first, double t1, double t2) {
+// Adds the point where `first`, projectile 1, is at t1, and projectile 2 at t2.
+void AddCrossing(PathCrossings& crossings, const Trajectory& first, double t1, double t2) {
     for (const PathCrossing& known : crossings.List()) {
         if (known.T1 == t1 && known.T2 == t2) {
             return; // two roots that met at one end of a path
         }
     }
-    crossings.Points[crossings.Count++] = {PositionAt(first, t1), t1, t2};
+    crossings.Points[crossings.Count++] = {first.At(t1), t1, t2};
 }
 
 // Both at speed 0: each falls straight down its vertical line, from its launch point to its final
 // point. Different starting heights, as identical launches were dealt with before.
 PathCrossings VerticalFallsCrossing(const Path& first, const Path& second, int finalTime) {
     PathCrossings crossings;
-    if (first.launch.X0 != second.launch.X0) {
+    if (first.Launch().X0 != second.Launch().X0) {
         return crossings;
     }
     const double end = finalTime;
-    const double top1 = first.launch.Y0;
-    const double top2 = second.launch.Y0;
-    const double bottom1 = PositionAt(first.launch, first.vx, first.vy, end).y;
-    const double bottom2 = PositionAt(second.launch, second.vx, second.vy, end).y;
+    const double top1 = first.Launch().Y0;
+    const double top2 = second.Launch().Y0;
+    const double bottom1 = first.At(end).y;
+    const double bottom2 = second.At(end).y;
     const double low = std::max(bottom1, bottom2);
     const double high = std::min(top1, top2);
     if (low < high) {
@@ -111,8 +106,8 @@ PathCrossings VerticalFallsCrossing(const Path& first, const Path& second, int f
     } else if (low == high) {
         // The lower one's launch point is the higher one's final point.
         const bool firstLower = top1 < top2;
-        AddCrossing(crossings, first.launch, firstLower ? first.launch.LaunchTime : end,
-                    firstLower ? end : second.launch.LaunchTime);
+        AddCrossing(crossings, first, firstLower ? first.Launch().LaunchTime : end,
+                    firstLower ? end : second.Launch().LaunchTime);
     }
     return crossings;
 }
@@ -128,17 +123,18 @@ PathCrossings CrossingsOf(const SimulationInput& input) {
     }
     const Path first(p1, input.FinalTime);
     const Path second(p2, input.FinalTime);
-    if (p1.X0 == p2.X0 && p1.Y0 == p2.Y0 && first.vx == second.vx && first.vy == second.vy) {
+    if (p1.X0 == p2.X0 && p1.Y0 == p2.Y0 && first.Vx() == second.Vx() &&
+        first.Vy() == second.Vy()) {
         crossings.Meeting = PathsMeeting::SamePath;
         return crossings;
     }
     // vx is 0 only at speed 0: with the rounded pi no whole angle has a cosine of 0.
-    if (first.vx == 0 && second.vx == 0) {
+    if (first.Vx() == 0 && second.Vx() == 0) {
         return VerticalFallsCrossing(first, second, input.FinalTime);
     }
 
     // Steep is the path with the smaller |vx| (a vertical fall, or a launch at +-90, has the
-    // smallest), flat the other, so flat.vx != 0. With u the steep one's elapsed time and e the
+    // smallest), flat the other, so flat.Vx() != 0. With u the steep one's elapsed time and e the
     // flat one's, equal x gives
     //   e = alpha + beta u,  alpha = (X_steep - X_flat) / vx_flat,  beta = vx_steep / vx_flat,
     // with |beta| <= 1, so e follows u without growing its error. Equal y then gives
@@ -149,20 +145,20 @@ PathCrossings CrossingsOf(const SimulationInput& input) {
     //       where it reaches the steep one's launch x,
     //   C = Y_steep - y_flat(alpha), how far the steep one's launch point lies above the flat
     //       path at its x.
-    const bool firstSteep = std::abs(first.vx) <= std::abs(second.vx);
+    const bool firstSteep = std::abs(first.Vx()) <= std::abs(second.Vx());
     const Path& steep = firstSteep ? first : second;
     const Path& flat = firstSteep ? second : first;
-    const double alpha = static_cast<double>(steep.launch.X0 - flat.launch.X0) / flat.vx;
-    const double beta = steep.vx / flat.vx;
-    const double flatY = ((flat.vy * alpha) + static_cast<double>(flat.launch.Y0)) -
+    const double alpha = static_cast<double>(steep.Launch().X0 - flat.Launch().X0) / flat.Vx();
+    const double beta = steep.Vx() / flat.Vx();
+    const double flatY = ((flat.Vy() * alpha) + static_cast<double>(flat.Launch().Y0)) -
                          ((kHalfGravity * alpha) * alpha);
-    const double a =
-        (kHalfGravity * ((steep.vx - flat.vx) * (steep.vx + flat.vx))) / (flat.vx * flat.vx);
-    const double b = steep.vy - beta * VerticalVelocity(flat.vy, alpha);
-    double c = static_cast<double>(steep.launch.Y0) - flatY;
+    const double a = (kHalfGravity * ((steep.Vx() - flat.Vx()) * (steep.Vx() + flat.Vx()))) /
+                     (flat.Vx() * flat.Vx());
+    const double b = steep.Vy() - beta * VerticalVelocity(flat.Vy(), alpha);
+    double c = static_cast<double>(steep.Launch().Y0) - flatY;
     const double cScale =
-        std::abs(static_cast<double>(steep.launch.Y0)) + std::abs(flat.vy * alpha) +
-        std::abs(static_cast<double>(flat.launch.Y0)) + (kHalfGravity * alpha) * alpha;
+        std::abs(static_cast<double>(steep.Launch().Y0)) + std::abs(flat.Vy() * alpha) +
+        std::abs(static_cast<double>(flat.Launch().Y0)) + (kHalfGravity * alpha) * alpha;
     if (std::abs(c) <= kRoundingTolerance * cScale) {
         c = 0; // the steep one starts on the flat path
     }
@@ -194,9 +190,9 @@ PathCrossings CrossingsOf(const SimulationInput& input) {
         if (!e) {
             continue;
         }
-        const double steepTime = static_cast<double>(steep.launch.LaunchTime) + *u;
-        const double flatTime = static_cast<double>(flat.launch.LaunchTime) + *e;
-        AddCrossing(crossings, p1, firstSteep ? steepTime : flatTime,
+        const double steepTime = static_cast<double>(steep.Launch().LaunchTime) + *u;
+        const double flatTime = static_cast<double>(flat.Launch().LaunchTime) + *e;
+        AddCrossing(crossings, first, firstSteep ? steepTime : flatTime,
                     firstSteep ? flatTime : steepTime);
     }
     if (crossings.Count == 2 && crossings.Points[1].T1 < crossings.Points[0].T1) {

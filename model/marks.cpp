@@ -2,6 +2,7 @@
 
 #include "model/extents.h"
 #include "model/quadratic.h"
+#include "model/sweep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,25 +12,18 @@ namespace quiravel {
 
 namespace {
 
-// A launch with its velocities worked out once, for the many states of one flight.
-struct Flight {
-    explicit Flight(const ProjectileLaunch& p)
-        : launch(p)
-        , vx(LaunchVx(p))
-        , vy(LaunchVy(p)) {}
+// The state on a trajectory at time t.
+FlightState StateOn(const Trajectory& flight, double t) {
+    const WorldPoint at = flight.At(t);
+    const double vx = flight.Vx();
+    const double vy =
+        VerticalVelocity(flight.Vy(), t - static_cast<double>(flight.Launch().LaunchTime));
+    return {t, at.x, at.y, vx, vy, VelocitySpeed(vx, vy), VelocityAngle(vx, vy)};
+}
 
-    FlightState At(double t) const {
-        const WorldPoint at = PositionAt(launch, vx, vy, t);
-        const double vyNow = VerticalVelocity(vy, t - static_cast<double>(launch.LaunchTime));
-        return {t, at.x, at.y, vx, vyNow, VelocitySpeed(vx, vyNow), VelocityAngle(vx, vyNow)};
-    }
-
-    FlightMark Mark(MarkKind kind, double t) const { return {kind, At(t)}; }
-
-    ProjectileLaunch launch;
-    double vx;
-    double vy;
-};
+FlightMark MarkOn(const Trajectory& flight, MarkKind kind, double t) {
+    return {kind, StateOn(flight, t)};
+}
 
 // Floor and ceiling of n / d for d > 0, for either sign of n.
 int FloorDiv(int n, int d) {
@@ -42,7 +36,7 @@ int CeilDiv(int n, int d) {
 } // namespace
 
 FlightState StateAt(const ProjectileLaunch& p, double t) {
-    return Flight(p).At(t);
+    return StateOn(Trajectory(p), t);
 }
 
 bool HasFlight(const ProjectileLaunch& p, int finalTime) {
@@ -86,11 +80,11 @@ FlightMarks TimeMarks(const ProjectileLaunch& p, int finalTime, int intervalTent
     if (!HasFlight(p, finalTime)) {
         return marks;
     }
-    const Flight flight(p);
+    const Trajectory flight(p);
     const std::vector<double> times = MarkTimesBetween(p.LaunchTime, finalTime, intervalTenths);
     marks.reserve(times.size());
     for (const double t : times) {
-        marks.push_back(flight.Mark(MarkKind::TimeMark, t));
+        marks.push_back(MarkOn(flight, MarkKind::TimeMark, t));
     }
     return marks;
 }
@@ -100,24 +94,24 @@ FlightMarks KeyPoints(const ProjectileLaunch& p, int finalTime) {
     if (!HasFlight(p, finalTime)) {
         return marks;
     }
-    const Flight flight(p);
+    const Trajectory flight(p);
     const double launchTime = p.LaunchTime;
     const double end = finalTime;
     // Launch, highest point, return, two crossings, final.
     marks.reserve(6);
-    marks.push_back(flight.Mark(MarkKind::Launch, launchTime));
+    marks.push_back(MarkOn(flight, MarkKind::Launch, launchTime));
 
-    const double vy = flight.vy;
+    const double vy = flight.Vy();
     if (vy > 0) {
         // The grouping and the test of the extents, so that both agree on whether the flight
         // reaches its apex.
         const double apexDelay = vy / kGravity;
         if (!(apexDelay + launchTime >= end)) {
-            marks.push_back(flight.Mark(MarkKind::HighestPoint, apexDelay + launchTime));
+            marks.push_back(MarkOn(flight, MarkKind::HighestPoint, apexDelay + launchTime));
         }
         const double back = ((2 * vy) / kGravity) + launchTime;
         if (back <= end) {
-            marks.push_back(flight.Mark(MarkKind::BackToLaunchHeight, back));
+            marks.push_back(MarkOn(flight, MarkKind::BackToLaunchHeight, back));
         }
     }
 
@@ -128,12 +122,12 @@ FlightMarks KeyPoints(const ProjectileLaunch& p, int finalTime) {
             const double d = zero.Root[static_cast<std::size_t>(i)];
             const double t = launchTime + d;
             if (d > 0 && t <= end) {
-                marks.push_back(flight.Mark(MarkKind::CrossesZero, t));
+                marks.push_back(MarkOn(flight, MarkKind::CrossesZero, t));
             }
         }
     }
 
-    marks.push_back(flight.Mark(MarkKind::Final, end));
+    marks.push_back(MarkOn(flight, MarkKind::Final, end));
     std::sort(marks.begin(), marks.end(), MarkBefore);
     return marks;
 }
@@ -170,9 +164,9 @@ double LargestSpeed(const SimulationInput& input) {
     double largest = 0;
     for (const ProjectileLaunch& p : {input.Projectile1, input.Projectile2}) {
         if (HasFlight(p, input.FinalTime)) {
-            const Flight flight(p);
-            largest = std::max({largest, flight.At(p.LaunchTime).Speed,
-                                flight.At(static_cast<double>(input.FinalTime)).Speed});
+            const Trajectory flight(p);
+            largest = std::max({largest, StateOn(flight, p.LaunchTime).Speed,
+                                StateOn(flight, static_cast<double>(input.FinalTime)).Speed});
         }
     }
     return largest;

@@ -1,6 +1,6 @@
 #include "toolkit/application.h"
 
-#include "toolkit/form.h"
+#include "toolkit/fonts.h"
 #include "toolkit/text_box_style.h"
 
 #include <QDir>

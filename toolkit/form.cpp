@@ -198,23 +198,6 @@ QRect PlaceInArea(QSize frame, QPointF centre, const QRect& area) {
             frame.height()};
 }
 
-QFont FormFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(7.5);
-    return font;
-}
-
-QFont ZoomedFont(QFont font, double zoom) {
-    font.setPointSizeF(font.pointSizeF() * zoom);
-    return font;
-}
-
-QFont UnshapedFont(QFont font) {
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
-
 // Hidden windows raise no close event, and once the event loop has been told to exit it delivers
 // nothing more, so no Unload runs on the way out.
 void EndProgram() {

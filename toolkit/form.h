@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/fonts.h"
+
 #include <QFont>
 #include <QList>
 #include <QPixmap>
@@ -106,18 +108,6 @@ private:
 // area, either way, at the area's top-left corner, so that its title bar and close box stay in
 // reach.
 QRect PlaceInArea(QSize frame, QPointF centre, const QRect& area);
-
-// The font of every form and its controls, unless a control sets its own. Arial metrics (Liberation
-// Sans on Linux) at 7.5 points, so that the longest row label fits its box on one line.
-QFont FormFont();
-
-// A font at the zoom's multiple of its point size.
-QFont ZoomedFont(QFont font, double zoom);
-
-// The font for numbers the program writes: the same glyphs in the same places, but Qt skips text
-// shaping (HarfBuzz) for scripts that do not need it, such as Latin digits. Scripts that need
-// shaping are still shaped.
-QFont UnshapedFont(QFont font);
 
 // Ends the program at once: every window is hidden, no Unload is raised, and the event loop
 // returns exit status 0.

@@ -1,7 +1,7 @@
 #include "toolkit/application.h"
 
+#include "toolkit/device_pixels.h"
 #include "toolkit/fonts.h"
-#include "toolkit/text_box_style.h"
 
 #include <QDir>
 #include <QFontDatabase>

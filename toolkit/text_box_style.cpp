@@ -1,5 +1,6 @@
 #include "toolkit/text_box_style.h"
 
+#include "toolkit/device_pixels.h"
 #include "toolkit/shared_style.h"
 
 #include <QApplication>
@@ -7,8 +8,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStyleOption>
-
-#include <cmath>
 
 namespace quiravel::toolkit {
 namespace {
@@ -24,15 +23,6 @@ constexpr int kLargestCachedSide = 1024;
 constexpr qsizetype kPanelsKept = 64;
 
 } // namespace
-
-bool OnWholeDevicePixels(const QPainter& painter, QPoint at) {
-    const qreal ratio = painter.device()->devicePixelRatio();
-    const QTransform& device = painter.deviceTransform();
-    const QPointF origin = device.map(QPointF(at));
-    return ratio == std::floor(ratio) && device.type() <= QTransform::TxScale &&
-           device.m11() == ratio && device.m22() == ratio && origin.x() == std::floor(origin.x()) &&
-           origin.y() == std::floor(origin.y());
-}
 
 void TextBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {

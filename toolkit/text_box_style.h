@@ -33,10 +33,6 @@ private:
     mutable QHash<PanelKey, QPixmap> panels;
 };
 
-// Whether a pixmap drawn at `at` covers whole device pixels, as what it holds drawn directly does:
-// only a scale by a whole pixel ratio and a translation by whole device pixels keep it so.
-bool OnWholeDevicePixels(const QPainter& painter, QPoint at);
-
 // The one TextBoxStyle of the application, made on first use and destroyed with the
 // application. Needs a QApplication.
 QStyle* SharedTextBoxStyle();

@@ -1,13 +1,10 @@
 #pragma once
 
-// The start of Qt for the program: its application object on a display, its default font and
-// style, and Qt's own texts in Spanish.
+// The start of Qt for the program: its application object on a display, its default font, and
+// Qt's own texts in Spanish.
 
 #include <QApplication>
-#include <QHash>
-#include <QImage>
 #include <QLibraryInfo>
-#include <QProxyStyle>
 #include <QString>
 
 #include <memory>
@@ -31,51 +28,10 @@ inline constexpr int kNoDisplayStatus = 1;
 // with a name that outlives the application (main's argv[0]); null stands for "quiravel".
 std::unique_ptr<QApplication> OpenDisplay(char* programName);
 
-// The desktop's style, drawing a horizontal scroll bar with the same pixels in a way that keeps it
-// on the calling thread, when that style is Fusion (Qt's own, which Qt picks without a desktop
-// theme). Qt 6.4 hands a fill of 96 or more spans (runs of pixels) to its thread pool and waits for
-// it; Fusion strokes a bar's groove with gradient lines as long as the bar, so every bar of 96
-// pixels or more went through the pool, and the waits (about a tenth of a millisecond a bar on a
-// busy machine) cost the main form's first frame more than drawing its eleven bars. Here a bar
-// narrow enough is drawn twice, into two pieces narrower than that, each holding every part of the
-// bar that reaches the pixels kept from it (Qt rasterizes a shape cut by the edge of what it draws
-// on a little differently, so no kept pixel may come from a cut shape), and the pieces are joined.
-// A bar at rest (no part of it hovered or pressed) is drawn so once for each look, and copied
-// after that.
-class ApplicationStyle : public QProxyStyle {
-public:
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                            QPainter* painter, const QWidget* widget = nullptr) const override;
-
-private:
-    // What the look of a bar at rest depends on.
-    struct BarKey {
-        QSize size;
-        qreal ratio;
-        int states;
-        int direction;
-        qint64 palette;
-        int minimum;
-        int maximum;
-        int position;
-        int value;
-        int pageStep;
-        bool upsideDown;
-        int subControls;
-        friend bool operator==(const BarKey&, const BarKey&) = default;
-        friend size_t qHash(const BarKey& key, size_t seed = 0) {
-            return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.states,
-                              key.direction, key.palette, key.minimum, key.maximum, key.position,
-                              key.value, key.pageStep, key.upsideDown, key.subControls);
-        }
-    };
-    mutable QHash<BarKey, QImage> looks;
-    mutable qsizetype lookBytes = 0;
-};
-
-// Sets the look of every widget that does not choose its own: ApplicationStyle, and the forms' font
-// (FormFont) instead of the desktop's, which Qt's own menus and tooltips keep. Nothing shown
-// changes: every form sets that font on itself. But Qt lays out a new text box's text in the
+// Sets the font of every widget that does not choose its own: the forms' font (FormFont) instead
+// of the desktop's, which Qt's own menus and tooltips keep. The style stays the one Qt picked; the
+// scroll bars and text boxes have styles of their own. Nothing shown changes: every form sets that
+// font on itself. But Qt lays out a new text box's text in the
 // application's font before the box takes its form's, and with the desktop's font there, start-up
 // loaded and measured a second font only to drop it. Needs a QApplication; call it before any
 // widget is made.

@@ -114,6 +114,9 @@ constexpr qsizetype kLookBytesKept = 1 << 19;
 
 } // namespace
 
+ScrollBarStyle::ScrollBarStyle()
+    : looks(kLookBytesKept, [](const QImage& look) { return look.sizeInBytes(); }) {}
+
 void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                         QPainter* painter, const QWidget* widget) const {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
@@ -243,9 +246,8 @@ void ScrollBarStyle::DrawOnCallingThread(ComplexControl control, const QStyleOpt
                      bar->pageStep,
                      bar->upsideDown,
                      static_cast<int>(bar->subControls)};
-    auto found = atRest ? looks.constFind(key) : looks.constEnd();
-    if (found != looks.constEnd()) {
-        painter->drawImage(area.topLeft(), *found);
+    if (const QImage* kept = atRest ? looks.Find(key) : nullptr) {
+        painter->drawImage(area.topLeft(), *kept);
         return;
     }
     QRect firstKept = area;
@@ -272,12 +274,7 @@ void ScrollBarStyle::DrawOnCallingThread(ComplexControl control, const QStyleOpt
     onJoined.end();
     painter->drawImage(area.topLeft(), joined);
     if (atRest) {
-        if (lookBytes + joined.sizeInBytes() > kLookBytesKept) {
-            looks.clear(); // bars went through many positions; keep the newest from here on
-            lookBytes = 0;
-        }
-        lookBytes += joined.sizeInBytes();
-        looks.insert(key, joined);
+        looks.Keep(key, std::move(joined));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "toolkit/look_cache.h"
+
 #include <QImage>
 #include <QProxyStyle>
 
@@ -27,6 +28,8 @@ namespace quiravel::toolkit {
 // DrawOnCallingThread).
 class ScrollBarStyle : public QProxyStyle {
 public:
+    ScrollBarStyle();
+
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -72,8 +75,7 @@ private:
                               key.value, key.pageStep, key.upsideDown, key.subControls);
         }
     };
-    mutable QHash<BarKey, QImage> looks;
-    mutable qsizetype lookBytes = 0;
+    mutable LookCache<BarKey, QImage> looks;
 
     // While true, the base style works on a bar's 100 % layout, and every question it asks back
     // gets the base style's own answer.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "toolkit/look_cache.h"
+
 #include <QPixmap>
 #include <QProxyStyle>
 
@@ -12,6 +13,8 @@ namespace quiravel::toolkit {
 // form full of text boxes of a few sizes then repaints its boxes at the cost of their text.
 class TextBoxStyle : public QProxyStyle {
 public:
+    TextBoxStyle();
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
 
@@ -30,7 +33,7 @@ private:
                               key.lineWidth, key.palette, key.direction);
         }
     };
-    mutable QHash<PanelKey, QPixmap> panels;
+    mutable LookCache<PanelKey, QPixmap> panels;
 };
 
 // The one TextBoxStyle of the application, made on first use and destroyed with the

@@ -64,6 +64,8 @@ Form::Form(const QString& caption, int widthTwips, int heightTwips)
         {QKeySequence(Qt::CTRL | Qt::Key_0),
          QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))},
         &Zoom::Reset);
+    registration =
+        Zoom::Instance().Register([this](double factor) { return FitsItsScreenAt(factor); });
     UpdateZoomActions();
     connect(&Zoom::Instance(), &Zoom::Changed, this, &Form::ApplyZoom);
 }
@@ -182,6 +184,7 @@ void Form::showEvent(QShowEvent* event) {
 void Form::closeEvent(QCloseEvent* event) {
     Form_Unload();
     unloaded = true;
+    registration = Zoom::Registration();
     event->accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/fonts.h"
+#include "toolkit/zoom.h"
 
 #include <QFont>
 #include <QList>
@@ -29,7 +30,9 @@ namespace quiravel::toolkit {
 // The form follows the program's zoom (toolkit::Zoom): the controls placed with Place stand at
 // their twips times the zoom, the fonts are the zoom's multiple of their size at 100 %, and the
 // client area follows. A shown window keeps its centre where it can and stays inside its screen's
-// available area. Every form has the zoom's actions with their keys on its window.
+// available area. Every form has the zoom's actions with their keys on its window. While the form
+// is loaded the zoom counts it: it goes to no step at which the window, frame included, would not
+// fit the available area of its screen.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -101,6 +104,8 @@ private:
     // at the first showing, or where the user moved the window to.
     std::optional<QPointF> anchor;
     QRect placedGeometry; // the client geometry last set by PlaceWindow
+    // The zoom counts the form from its making until it is unloaded or destroyed.
+    Zoom::Registration registration;
 };
 
 // Where a window with a frame of `frame` goes in a screen's available `area`, as a frame

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace quiravel::toolkit {
@@ -90,6 +91,69 @@ TEST_F(ZoomTest, ComesDownWhenAFormThatDoesNotFitIsFirstShown) {
     EXPECT_EQ(large.size(), QSize(600, 600));
     EXPECT_TRUE(test::IsCentred(large));
 }
+
+// A window counts as its registration says, whatever it is, while the registration lives: moved,
+// it still counts; emptied, it no longer does.
+TEST_F(ZoomTest, ARegisteredWindowCapsTheZoomWhileItsRegistrationLives) {
+    double largest = 1.5; // the largest factor at which the window fits
+    Zoom::Registration registration =
+        zoom.Register([&largest](double factor) { return factor <= largest; });
+    EXPECT_EQ(test::ZoomUpTo(300), 150);
+    EXPECT_FALSE(zoom.CanZoomIn());
+    // Asked again each time: the window no longer fits at 150 %.
+    largest = 1.25;
+    zoom.FitScreens();
+    EXPECT_EQ(zoom.Percent(), 125);
+    Zoom::Registration moved = std::move(registration);
+    registration = Zoom::Registration();
+    EXPECT_FALSE(zoom.CanZoomIn());
+    moved = Zoom::Registration();
+    EXPECT_TRUE(zoom.CanZoomIn());
+    EXPECT_EQ(test::ZoomUpTo(300), 300);
+}
+
+// Windows that did not register do not count: a plain window larger than its screen, and a form's
+// child window.
+TEST_F(ZoomTest, WindowsThatAreNotRegisteredDoNotCount) {
+    QWidget plain;
+    plain.resize(1000, 1000);
+    plain.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+    Form small(QStringLiteral("small"), 3000, 3000);
+    QWidget child(&small, Qt::Tool);
+    child.resize(900, 900);
+    small.Show();
+    child.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&child));
+    EXPECT_EQ(test::ZoomUpTo(300), 300);
+}
+
+// A form counts while it is loaded: closed with its close box, or destroyed, it no longer holds the
+// zoom back.
+struct Leaving : test::NamedRow {
+    bool destroyed; // else closed
+};
+
+class FormLeavingTest : public ZoomTest, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(FormLeavingTest, AFormThatIsGoneNoLongerCapsTheZoom) {
+    auto large = std::make_unique<Form>(QStringLiteral("large"), 6000, 6000);
+    large->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(large.get()));
+    ASSERT_EQ(test::ZoomUpTo(300), 150);
+    if (GetParam().destroyed) {
+        large.reset();
+    } else {
+        large->close();
+        ASSERT_TRUE(large->IsUnloaded());
+    }
+    EXPECT_TRUE(zoom.CanZoomIn());
+    EXPECT_EQ(test::ZoomUpTo(300), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FormLeavingTest,
+                         testing::Values(Leaving{"closed", false}, Leaving{"destroyed", true}),
+                         test::RowName());
 
 struct Placing : test::NamedRow {
     QSize frame;

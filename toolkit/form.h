@@ -14,7 +14,6 @@
 #include <optional>
 #include <vector>
 
-class QAction;
 class QLabel;
 
 namespace quiravel::toolkit {
@@ -30,9 +29,8 @@ namespace quiravel::toolkit {
 // The form follows the program's zoom (toolkit::Zoom): the controls placed with Place stand at
 // their twips times the zoom, the fonts are the zoom's multiple of their size at 100 %, and the
 // client area follows. A shown window keeps its centre where it can and stays inside its screen's
-// available area. Every form has the zoom's actions with their keys on its window. While the form
-// is loaded the zoom counts it: it goes to no step at which the window, frame included, would not
-// fit the available area of its screen.
+// available area. While the form is loaded the zoom counts it: it goes to no step at which the
+// window, frame included, would not fit the available area of its screen.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -52,14 +50,11 @@ public:
     // Shows a picture in a label at its natural size times the zoom.
     void SetPicture(QLabel* label, const QPixmap& picture);
 
-    // "Ampliar" (Ctrl++, Ctrl+=, keypad +), "Reducir" (Ctrl+-) and "Tamaño original" (Ctrl+0):
-    // the zoom's steps, active while this form's window is. "Ampliar" and "Reducir" are disabled
-    // where the zoom cannot go further. Another widget of the form may show them too (in its
-    // context menu, say): they are the same actions.
-    QList<QAction*> ZoomActions() const { return {zoomIn, zoomOut, zoomReset}; }
-
-    // Whether the window, frame included, fits the available area of its screen at a zoom.
-    bool FitsItsScreenAt(double zoom) const;
+signals:
+    // The window has come to a screen: shown (by Show or show; not shown again by the window
+    // system, as after a minimize), or gone to another screen. The zoom has come down by then to
+    // what the screens hold; what it can do may have changed.
+    void ArrivedOnScreen();
 
 protected:
     // The Unload event: the user closed the form with its close box. The form closes afterwards.
@@ -69,9 +64,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ApplyZoom(double zoom);
-    void UpdateZoomActions();
-    QSize ClientSizeAt(double zoom) const;
+    void ApplyZoom(double factor);
+    // Whether the window, frame included, fits the available area of its screen at a zoom.
+    bool FitsItsScreenAt(double factor) const;
+    QSize ClientSizeAt(double factor) const;
     QMargins FrameMargins() const;
     // Gives the window a client area of `client` around its anchor, moved into its screen's
     // available area.
@@ -95,9 +91,8 @@ private:
     std::vector<Placed> placed;
     std::vector<OwnFont> fonts;
     std::vector<Picture> pictures;
-    QAction* zoomIn;
-    QAction* zoomOut;
-    QAction* zoomReset;
+    // The factor the form is laid out at: the program's zoom.
+    double zoom;
     bool shownBefore = false;
     bool unloaded = false;
     // Where the window's centre belongs, in screen coordinates: the middle of the available area

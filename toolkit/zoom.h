@@ -17,8 +17,7 @@ namespace quiravel::toolkit {
 // (every loaded form: see Register), frame included, fits the available area of its screen; it is
 // never below 100 %.
 //
-// Forms and picture boxes follow Changed; toolkit::Form offers the steps as actions with their
-// keys (Form::ZoomActions).
+// Forms and picture boxes follow Changed. The actions and keys that step it are the program's.
 class Zoom : public QObject {
     Q_OBJECT
 public:

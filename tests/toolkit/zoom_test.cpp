@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -268,70 +267,6 @@ TEST_F(ZoomedFormTest, ShownWindowKeepsItsCentreThroughAZoomAndBack) {
     zoom.ZoomIn();
     zoom.ZoomIn();
     EXPECT_EQ(form.geometry(), moved.adjusted(-100, -50, 100, 50));
-}
-
-struct ZoomKey : test::NamedRow {
-    QKeyCombination key;
-    int percent;       // after the key, from 150 %
-    const char* typed; // what the focused text box shows then
-};
-
-class ZoomKeyTest : public ZoomTest, public testing::WithParamInterface<ZoomKey> {};
-
-// The keys reach the zoom from the form's window, whichever control has the focus.
-TEST_P(ZoomKeyTest, StepsTheZoomFromTheFormsWindow) {
-    Form form(QStringLiteral("keys"), 3000, 3000);
-    auto* box = new QLineEdit(&form);
-    form.Place(box, {150, 150, 1500, 285});
-    form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    box->setFocus();
-    zoom.ZoomIn();
-    zoom.ZoomIn();
-    ASSERT_EQ(zoom.Percent(), 150);
-    QTest::keyClick(form.windowHandle(), GetParam().key.key(), GetParam().key.keyboardModifiers());
-    EXPECT_EQ(zoom.Percent(), GetParam().percent);
-    EXPECT_EQ(box->text(), QString::fromLatin1(GetParam().typed));
-}
-
-constexpr Qt::KeyboardModifiers kKeypad = Qt::ControlModifier | Qt::KeypadModifier;
-
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ZoomKeyTest,
-    testing::Values(ZoomKey{"ctrl_plus", Qt::ControlModifier | Qt::Key_Plus, 200, ""},
-                    ZoomKey{"ctrl_equal", Qt::ControlModifier | Qt::Key_Equal, 200, ""},
-                    ZoomKey{"ctrl_keypad_plus", kKeypad | Qt::Key_Plus, 200, ""},
-                    ZoomKey{"ctrl_minus", Qt::ControlModifier | Qt::Key_Minus, 125, ""},
-                    ZoomKey{"ctrl_keypad_minus", kKeypad | Qt::Key_Minus, 125, ""},
-                    ZoomKey{"ctrl_0", Qt::ControlModifier | Qt::Key_0, 100, ""},
-                    ZoomKey{"ctrl_keypad_0", kKeypad | Qt::Key_0, 100, ""},
-                    // Without Ctrl the keys are the text box's.
-                    ZoomKey{"plus_alone", QKeyCombination(Qt::Key_Plus), 150, "+"}),
-    test::RowName());
-
-TEST_F(ZoomTest, ActionsShowTheirKeysAndAreDisabledAtTheEnds) {
-    Form form(QStringLiteral("actions"), 3000, 3000);
-    const QList<QAction*> actions = form.ZoomActions();
-    ASSERT_EQ(actions.size(), 3);
-    EXPECT_EQ(actions[0]->text(), QStringLiteral("Ampliar"));
-    EXPECT_EQ(actions[1]->text(), QStringLiteral("Reducir"));
-    EXPECT_EQ(actions[2]->text(), QString::fromUtf8("Tamaño original"));
-    EXPECT_EQ(actions[0]->shortcut().toString(), QStringLiteral("Ctrl++"));
-    EXPECT_EQ(actions[1]->shortcut().toString(), QStringLiteral("Ctrl+-"));
-    EXPECT_EQ(actions[2]->shortcut().toString(), QStringLiteral("Ctrl+0"));
-    EXPECT_TRUE(actions[0]->isEnabled());
-    EXPECT_FALSE(actions[1]->isEnabled());
-    actions[0]->trigger();
-    EXPECT_EQ(zoom.Percent(), 125);
-    EXPECT_TRUE(actions[1]->isEnabled());
-    for (int i = 0; i < 4; ++i) {
-        actions[0]->trigger();
-    }
-    EXPECT_EQ(zoom.Percent(), 300);
-    EXPECT_FALSE(actions[0]->isEnabled());
-    actions[2]->trigger();
-    EXPECT_EQ(zoom.Percent(), 100);
-    EXPECT_TRUE(actions[2]->isEnabled()); // always there
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "toolkit/fonts.h"
 
-#include <QDir>
 #include <QFontDatabase>
 #include <QTranslator>
 
@@ -26,14 +25,15 @@ struct HeldMessage {
 };
 
 std::vector<HeldMessage> heldMessages;
+NoDisplay whenNoDisplay; // while the application object is being made
 
 // Qt reports a display it cannot open with a fatal message, after which it aborts: end the
 // process first, with the program's own line instead of Qt's.
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fputs(kNoDisplayMessage, stderr);
+        std::fputs(whenNoDisplay.message, stderr);
         std::fflush(stderr);
-        std::_Exit(kNoDisplayStatus);
+        std::_Exit(whenNoDisplay.status);
     }
     heldMessages.push_back(
         {type, context.file, context.line, context.function, context.category, text});
@@ -41,11 +41,11 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-std::unique_ptr<QApplication> OpenDisplay(char* programName) {
-    static char fallbackName[] = "quiravel";
+std::unique_ptr<QApplication> OpenDisplay(char* programName, NoDisplay noDisplay) {
     static int argc = 1;
-    static char* argv[] = {programName ? programName : fallbackName, nullptr};
+    static char* argv[] = {programName, nullptr};
 
+    whenNoDisplay = noDisplay;
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
@@ -70,14 +70,10 @@ void UseProgramLook() {
     QApplication::setFont(desktop, "QTipLabel");
 }
 
-QTranslator* LoadQtTranslations(const QString& folder) {
-    const QString file = QDir(folder).filePath(QStringLiteral("qtbase_es.qm"));
+QTranslator* InstallQtTranslation(const QString& file) {
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(file)) {
         delete translator;
-        std::fprintf(stderr,
-                     "quiravel: no se encontró %s; los menús de Qt se muestran en inglés.\n",
-                     qUtf8Printable(QDir::toNativeSeparators(file)));
         return nullptr;
     }
     QCoreApplication::installTranslator(translator);

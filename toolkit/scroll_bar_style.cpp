@@ -206,9 +206,8 @@ void ScrollBarStyle::DrawOnCallingThread(ComplexControl control, const QStyleOpt
     const qreal ratio = painter->device()->devicePixelRatio();
     // The pieces are cut where Fusion's parts of a bar meet; another style draws its bars directly.
     if (control != CC_ScrollBar || !bar || bar->orientation != Qt::Horizontal ||
-        baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0 ||
-        option->rect.isEmpty() || option->rect.topLeft() != QPoint(0, 0) ||
-        painter->opacity() != 1 ||
+        !IsFusion(*baseStyle()) || option->rect.isEmpty() ||
+        option->rect.topLeft() != QPoint(0, 0) || painter->opacity() != 1 ||
         painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
         !OnWholeDevicePixels(*painter, QPoint(0, 0))) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);

@@ -12,10 +12,9 @@
 #include <QScopedValueRollback>
 #include <QStyleOption>
 
-#include <utility>
-
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quiravel::toolkit {
 namespace {

@@ -17,7 +17,7 @@ namespace quiravel::toolkit {
 // (every loaded form: see Register), frame included, fits the available area of its screen; it is
 // never below 100 %.
 //
-// Forms and picture boxes follow Changed. The actions and keys that step it are the program's.
+// Forms and picture boxes follow Changed; the program makes the actions and keys that step it.
 class Zoom : public QObject {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "ui/program.h"
+#include "ui/start.h"
 
 int main(int argc, char* argv[]) {
     return quiravel::ui::ProgramMain(argc, argv);

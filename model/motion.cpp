@@ -24,23 +24,29 @@ WorldPoint PositionAt(const ProjectileLaunch& p, double t) {
     return PositionAt(p, LaunchVx(p), LaunchVy(p), t);
 }
 
+double VelocityAngle(double vx, double vy) {
+    return (std::atan2(vy, vx) * kHalfTurnDegrees) / kPi;
+}
+
+double VelocitySpeed(double vx, double vy) {
+    return std::sqrt((vy * vy) + (vx * vx));
+}
+
 namespace {
 
 // Vertical velocity at the final time: vy - D * 9.8.
 double FinalVy(const ProjectileLaunch& p, int finalTime) {
-    return LaunchVy(p) - FlightDuration(p, finalTime) * kGravity;
+    return VerticalVelocity(LaunchVy(p), FlightDuration(p, finalTime));
 }
 
 } // namespace
 
 double FinalAngle(const ProjectileLaunch& p, int finalTime) {
-    return (std::atan2(FinalVy(p, finalTime), LaunchVx(p)) * kHalfTurnDegrees) / kPi;
+    return VelocityAngle(LaunchVx(p), FinalVy(p, finalTime));
 }
 
 double FinalSpeed(const ProjectileLaunch& p, int finalTime) {
-    const double vy = FinalVy(p, finalTime);
-    const double vx = LaunchVx(p);
-    return std::sqrt((vy * vy) + (vx * vx));
+    return VelocitySpeed(LaunchVx(p), FinalVy(p, finalTime));
 }
 
 ProjectileReadout ReadoutAt(const ProjectileLaunch& p, int finalTime) {

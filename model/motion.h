@@ -64,6 +64,17 @@ inline WorldPoint PositionAt(const ProjectileLaunch& p, double vx, double vy, do
     return {x, y};
 }
 
+// Vertical velocity after a flight of d: vy - d * 9.8.
+inline double VerticalVelocity(double vy, double d) {
+    return vy - d * kGravity;
+}
+
+// Direction of the velocity (vx, vy) in degrees, from -180 to 180: (atan2(vy, vx) * 180) / 3.1416.
+double VelocityAngle(double vx, double vy);
+
+// Speed of the velocity (vx, vy): sqrt((vy * vy) + (vx * vx)).
+double VelocitySpeed(double vx, double vy);
+
 // Direction of the velocity at the final time in degrees, from -180 to 180:
 // (atan2(vy - D * 9.8, vx) * 180) / 3.1416 with D = finalTime - LaunchTime.
 double FinalAngle(const ProjectileLaunch& p, int finalTime);

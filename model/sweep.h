@@ -62,6 +62,8 @@ public:
 
     WorldPoint At(double t) const;
     const ProjectileLaunch& Launch() const { return launch; }
+    double Vx() const { return vx; } // LaunchVx(Launch())
+    double Vy() const { return vy; } // LaunchVy(Launch())
 
 private:
     ProjectileLaunch launch;

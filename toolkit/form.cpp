@@ -1,12 +1,9 @@
 #include "toolkit/form.h"
 
 #include "toolkit/twips.h"
-#include "toolkit/zoom.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
@@ -18,16 +15,6 @@
 namespace quiravel::toolkit {
 
 namespace {
-
-QAction* MakeZoomAction(QWidget* form, const QString& text, const QList<QKeySequence>& keys,
-                        void (Zoom::*step)()) {
-    auto* action = new QAction(text, form);
-    action->setShortcuts(keys); // the first is the one a menu shows
-    action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, form, [step] { (Zoom::Instance().*step)(); });
-    form->addAction(action);
-    return action;
-}
 
 // The picture at its natural size times the zoom; itself at 100 %.
 QPixmap ZoomedPicture(const QPixmap& picture, double zoom) {
@@ -43,28 +30,13 @@ Form::Form(const QString& caption, int widthTwips, int heightTwips)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , clientTwips(widthTwips, heightTwips)
-    , formFont(FormFont()) {
+    , formFont(FormFont())
+    , zoom(Zoom::Instance().Factor()) {
     setWindowTitle(caption);
-    const double zoom = Zoom::Instance().Factor();
     setFont(ZoomedFont(formFont, zoom));
     resize(ClientSizeAt(zoom));
-
-    zoomIn = MakeZoomAction(
-        this, QStringLiteral("Ampliar"),
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))},
-        &Zoom::ZoomIn);
-    zoomOut = MakeZoomAction(
-        this, QStringLiteral("Reducir"),
-        {QKeySequence(Qt::CTRL | Qt::Key_Minus),
-         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))},
-        &Zoom::ZoomOut);
-    zoomReset = MakeZoomAction(
-        this, QStringLiteral("Tamaño original"),
-        {QKeySequence(Qt::CTRL | Qt::Key_0),
-         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))},
-        &Zoom::Reset);
-    UpdateZoomActions();
+    registration =
+        Zoom::Instance().Register([this](double factor) { return FitsItsScreenAt(factor); });
     connect(&Zoom::Instance(), &Zoom::Changed, this, &Form::ApplyZoom);
 }
 
@@ -78,21 +50,22 @@ void Form::Hide() {
 
 void Form::Place(QWidget* control, const QRect& twips) {
     placed.push_back({control, twips});
-    control->setGeometry(TwipsRect(twips, Zoom::Instance().Factor()));
+    control->setGeometry(TwipsRect(twips, zoom));
 }
 
 void Form::SetControlFont(QWidget* control, const QFont& font) {
     fonts.push_back({control, font});
-    control->setFont(ZoomedFont(font, Zoom::Instance().Factor()));
+    control->setFont(ZoomedFont(font, zoom));
 }
 
 void Form::SetPicture(QLabel* label, const QPixmap& picture) {
     pictures.push_back({label, picture});
-    label->setPixmap(ZoomedPicture(picture, Zoom::Instance().Factor()));
+    label->setPixmap(ZoomedPicture(picture, zoom));
 }
 
-QSize Form::ClientSizeAt(double zoom) const {
-    return {TwipsToPixels(clientTwips.width(), zoom), TwipsToPixels(clientTwips.height(), zoom)};
+QSize Form::ClientSizeAt(double factor) const {
+    return {TwipsToPixels(clientTwips.width(), factor),
+            TwipsToPixels(clientTwips.height(), factor)};
 }
 
 // Known once the window exists; on X11 only once the window manager has framed it.
@@ -103,17 +76,18 @@ QMargins Form::FrameMargins() const {
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
-bool Form::FitsItsScreenAt(double zoom) const {
+bool Form::FitsItsScreenAt(double factor) const {
     const QScreen* target = screen();
     if (!target) {
         return true;
     }
-    const QSize frame = ClientSizeAt(zoom).grownBy(FrameMargins());
+    const QSize frame = ClientSizeAt(factor).grownBy(FrameMargins());
     const QSize area = target->availableGeometry().size();
     return frame.width() <= area.width() && frame.height() <= area.height();
 }
 
-void Form::ApplyZoom(double zoom) {
+void Form::ApplyZoom(double factor) {
+    zoom = factor;
     setFont(ZoomedFont(formFont, zoom));
     for (const OwnFont& own : fonts) {
         if (own.control) {
@@ -135,12 +109,6 @@ void Form::ApplyZoom(double zoom) {
     } else {
         resize(ClientSizeAt(zoom));
     }
-    UpdateZoomActions();
-}
-
-void Form::UpdateZoomActions() {
-    zoomIn->setEnabled(Zoom::Instance().CanZoomIn());
-    zoomOut->setEnabled(Zoom::Instance().CanZoomOut());
 }
 
 void Form::PlaceWindow(QSize client) {
@@ -171,10 +139,10 @@ void Form::showEvent(QShowEvent* event) {
         PlaceWindow(size());
         connect(windowHandle(), &QWindow::screenChanged, this, [this] {
             Zoom::Instance().FitScreens();
-            UpdateZoomActions();
+            emit ArrivedOnScreen();
         });
     }
-    UpdateZoomActions();
+    emit ArrivedOnScreen();
     // Before the window is mapped the request waits for it; some platforms activate it anyway.
     activateWindow();
 }
@@ -182,6 +150,7 @@ void Form::showEvent(QShowEvent* event) {
 void Form::closeEvent(QCloseEvent* event) {
     Form_Unload();
     unloaded = true;
+    registration = Zoom::Registration();
     event->accept();
 }
 
@@ -196,23 +165,6 @@ QRect PlaceInArea(QSize frame, QPointF centre, const QRect& area) {
     return {start(frame.width(), centre.x(), area.left(), area.width()),
             start(frame.height(), centre.y(), area.top(), area.height()), frame.width(),
             frame.height()};
-}
-
-QFont FormFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(7.5);
-    return font;
-}
-
-QFont ZoomedFont(QFont font, double zoom) {
-    font.setPointSizeF(font.pointSizeF() * zoom);
-    return font;
-}
-
-QFont UnshapedFont(QFont font) {
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
 }
 
 // Hidden windows raise no close event, and once the event loop has been told to exit it delivers

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "toolkit/fonts.h"
+#include "toolkit/zoom.h"
+
 #include <QFont>
 #include <QList>
 #include <QPixmap>
@@ -11,7 +14,6 @@
 #include <optional>
 #include <vector>
 
-class QAction;
 class QLabel;
 
 namespace quiravel::toolkit {
@@ -27,7 +29,8 @@ namespace quiravel::toolkit {
 // The form follows the program's zoom (toolkit::Zoom): the controls placed with Place stand at
 // their twips times the zoom, the fonts are the zoom's multiple of their size at 100 %, and the
 // client area follows. A shown window keeps its centre where it can and stays inside its screen's
-// available area. Every form has the zoom's actions with their keys on its window.
+// available area. While the form is loaded the zoom counts it: it goes to no step at which the
+// window, frame included, would not fit the available area of its screen.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -47,14 +50,11 @@ public:
     // Shows a picture in a label at its natural size times the zoom.
     void SetPicture(QLabel* label, const QPixmap& picture);
 
-    // "Ampliar" (Ctrl++, Ctrl+=, keypad +), "Reducir" (Ctrl+-) and "Tamaño original" (Ctrl+0):
-    // the zoom's steps, active while this form's window is. "Ampliar" and "Reducir" are disabled
-    // where the zoom cannot go further. Another widget of the form may show them too (in its
-    // context menu, say): they are the same actions.
-    QList<QAction*> ZoomActions() const { return {zoomIn, zoomOut, zoomReset}; }
-
-    // Whether the window, frame included, fits the available area of its screen at a zoom.
-    bool FitsItsScreenAt(double zoom) const;
+signals:
+    // The window has come to a screen: shown (by Show or show; not shown again by the window
+    // system, as after a minimize), or gone to another screen. The zoom has come down by then to
+    // what the screens hold; what it can do may have changed.
+    void ArrivedOnScreen();
 
 protected:
     // The Unload event: the user closed the form with its close box. The form closes afterwards.
@@ -64,9 +64,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ApplyZoom(double zoom);
-    void UpdateZoomActions();
-    QSize ClientSizeAt(double zoom) const;
+    void ApplyZoom(double factor);
+    // Whether the window, frame included, fits the available area of its screen at a zoom.
+    bool FitsItsScreenAt(double factor) const;
+    QSize ClientSizeAt(double factor) const;
     QMargins FrameMargins() const;
     // Gives the window a client area of `client` around its anchor, moved into its screen's
     // available area.
@@ -90,15 +91,16 @@ private:
     std::vector<Placed> placed;
     std::vector<OwnFont> fonts;
     std::vector<Picture> pictures;
-    QAction* zoomIn;
-    QAction* zoomOut;
-    QAction* zoomReset;
+    // The factor the form is laid out at: the program's zoom.
+    double zoom;
     bool shownBefore = false;
     bool unloaded = false;
     // Where the window's centre belongs, in screen coordinates: the middle of the available area
     // at the first showing, or where the user moved the window to.
     std::optional<QPointF> anchor;
     QRect placedGeometry; // the client geometry last set by PlaceWindow
+    // The zoom counts the form from its making until it is unloaded or destroyed.
+    Zoom::Registration registration;
 };
 
 // Where a window with a frame of `frame` goes in a screen's available `area`, as a frame
@@ -106,18 +108,6 @@ private:
 // area, either way, at the area's top-left corner, so that its title bar and close box stay in
 // reach.
 QRect PlaceInArea(QSize frame, QPointF centre, const QRect& area);
-
-// The font of every form and its controls, unless a control sets its own. Arial metrics (Liberation
-// Sans on Linux) at 7.5 points, so that the longest row label fits its box on one line.
-QFont FormFont();
-
-// A font at the zoom's multiple of its point size.
-QFont ZoomedFont(QFont font, double zoom);
-
-// The font for numbers the program writes: the same glyphs in the same places, but Qt skips text
-// shaping (HarfBuzz) for scripts that do not need it, such as Latin digits. Scripts that need
-// shaping are still shaped.
-QFont UnshapedFont(QFont font);
 
 // Ends the program at once: every window is hidden, no Unload is raised, and the event loop
 // returns exit status 0.

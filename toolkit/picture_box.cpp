@@ -1,7 +1,7 @@
 #include "toolkit/picture_box.h"
 
 #include "model/sweep.h"
-#include "toolkit/form.h"
+#include "toolkit/fonts.h"
 #include "toolkit/picture_box_accessible.h"
 #include "toolkit/twips.h"
 #include "toolkit/zoom.h"

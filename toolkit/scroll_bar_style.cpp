@@ -1,6 +1,6 @@
 #include "toolkit/scroll_bar_style.h"
 
-#include "toolkit/application.h"
+#include "toolkit/device_pixels.h"
 #include "toolkit/shared_style.h"
 #include "toolkit/zoom.h"
 
@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quiravel::toolkit {
 namespace {
@@ -99,16 +100,27 @@ QFontMetrics AtDpi(const QFont& font, int dpi) {
 // own.
 constexpr int kButtonEdge = 2;
 
+// The fewest spans of one fill that Qt hands to its thread pool: a piece of a bar stays under it.
+constexpr int kPooledSpans = 96;
+// Pixels around a bar's rectangle that the pieces hold.
+constexpr int kMargin = 4;
+// The states of a bar at rest: hovered or pressed parts are drawn each time.
+constexpr QStyle::State kRestingStates = QStyle::State_Enabled | QStyle::State_HasFocus |
+                                         QStyle::State_Active | QStyle::State_Horizontal |
+                                         QStyle::State_KeyboardFocusChange | QStyle::State_Window;
+// The looks kept take at most this many bytes; the main form's bars need about 60 000.
+constexpr qsizetype kLookBytesKept = 1 << 19;
+
 } // namespace
 
 ScrollBarStyle::ScrollBarStyle()
-    : QProxyStyle(new ApplicationStyle) {}
+    : looks(kLookBytesKept, [](const QImage& look) { return look.sizeInBytes(); }) {}
 
 void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                         QPainter* painter, const QWidget* widget) const {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control != CC_ScrollBar || !bar || atHundred || !Magnifies(*bar)) {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        DrawOnCallingThread(control, option, painter, widget);
         return;
     }
     const double zoom = Zoom::Instance().Factor();
@@ -129,7 +141,7 @@ void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOpti
         painter->save();
         painter->setClipRegion(QRegion(bar->rect).subtracted(middles), Qt::IntersectClip);
         magnification.Apply(*painter);
-        QProxyStyle::drawComplexControl(control, &unzoomed, painter, widget);
+        DrawOnCallingThread(control, &unzoomed, painter, widget);
         painter->restore();
     }
     if (middles.isEmpty()) {
@@ -143,7 +155,7 @@ void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOpti
     QScopedValueRollback<const QStyleOptionSlider*> rollback(buttonsOf, bar);
     painter->save();
     painter->setClipRegion(middles, Qt::IntersectClip);
-    QProxyStyle::drawComplexControl(control, &buttons, painter, widget);
+    DrawOnCallingThread(control, &buttons, painter, widget);
     painter->restore();
 }
 
@@ -185,6 +197,83 @@ int ScrollBarStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         return base;
     }
     return static_cast<int>(std::lround(base * Zoom::Instance().Factor()));
+}
+
+void ScrollBarStyle::DrawOnCallingThread(ComplexControl control, const QStyleOptionComplex* option,
+                                         QPainter* painter, const QWidget* widget) const {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    const qreal ratio = painter->device()->devicePixelRatio();
+    // The pieces are cut where Fusion's parts of a bar meet; another style draws its bars directly.
+    if (control != CC_ScrollBar || !bar || bar->orientation != Qt::Horizontal ||
+        !IsFusion(*baseStyle()) || option->rect.isEmpty() ||
+        option->rect.topLeft() != QPoint(0, 0) || painter->opacity() != 1 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        !OnWholeDevicePixels(*painter, QPoint(0, 0))) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // What the style draws reaches a little beyond the bar's rectangle (the thumb's outline), which
+    // a widget's painter clips and a pixmap's does not: the pieces hold a margin around it.
+    const QRect area = option->rect.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    // The first piece holds all but the arrow on the right, the second all but the one on the
+    // left; each keeps its own half. A column more on either side holds what the groove or the
+    // thumb draws over an arrow's edge.
+    const QRect left = QProxyStyle::subControlRect(control, option, SC_ScrollBarSubLine, widget);
+    const QRect right = QProxyStyle::subControlRect(control, option, SC_ScrollBarAddLine, widget);
+    const int half = option->rect.width() / 2;
+    QRect first = area;
+    first.setRight(right.left());
+    QRect second = area;
+    second.setLeft(left.right());
+    if (left.isEmpty() || right.isEmpty() || left.right() >= half || right.left() < half ||
+        first.width() * ratio >= kPooledSpans || second.width() * ratio >= kPooledSpans) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const bool atRest = option->activeSubControls == SC_None &&
+                        (option->state & ~kRestingStates) == QStyle::State_None;
+    const BarKey key{option->rect.size(),
+                     ratio,
+                     static_cast<int>(option->state),
+                     static_cast<int>(option->direction),
+                     option->palette.cacheKey(),
+                     bar->minimum,
+                     bar->maximum,
+                     bar->sliderPosition,
+                     bar->sliderValue,
+                     bar->pageStep,
+                     bar->upsideDown,
+                     static_cast<int>(bar->subControls)};
+    if (const QImage* kept = atRest ? looks.Find(key) : nullptr) {
+        painter->drawImage(area.topLeft(), *kept);
+        return;
+    }
+    QRect firstKept = area;
+    firstKept.setRight(half - 1);
+    QRect secondKept = area;
+    secondKept.setLeft(half);
+    QImage joined(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    joined.setDevicePixelRatio(ratio);
+    QPainter onJoined(&joined);
+    onJoined.setCompositionMode(QPainter::CompositionMode_Source);
+    onJoined.translate(-area.topLeft());
+    for (const auto& [drawn, kept] : {std::pair{first, firstKept}, std::pair{second, secondKept}}) {
+        QImage piece(drawn.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        piece.setDevicePixelRatio(ratio);
+        piece.fill(Qt::transparent);
+        QPainter onPiece(&piece);
+        onPiece.translate(-drawn.topLeft());
+        QProxyStyle::drawComplexControl(control, option, &onPiece, widget);
+        onPiece.end();
+        onJoined.drawImage(
+            kept.topLeft(), piece,
+            QRectF(QPointF(kept.topLeft() - drawn.topLeft()) * ratio, QSizeF(kept.size()) * ratio));
+    }
+    onJoined.end();
+    painter->drawImage(area.topLeft(), joined);
+    if (atRest) {
+        looks.Keep(key, std::move(joined));
+    }
 }
 
 QStyle* SharedScrollBarStyle() {

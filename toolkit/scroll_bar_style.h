@@ -1,5 +1,8 @@
 #pragma once
 
+#include "toolkit/look_cache.h"
+
+#include <QImage>
 #include <QProxyStyle>
 
 class QStyleOptionSlider;
@@ -21,8 +24,8 @@ namespace quiravel::toolkit {
 // a value) is the 100 % layout times the zoom, as drawn, and so are PM_ScrollBarExtent and
 // PM_ScrollBarSliderMin. A focus frame drawn for a bar is magnified as well.
 //
-// Its base style is an ApplicationStyle of its own: a bar at 100 % is drawn as the application's
-// style draws it, on the calling thread.
+// A bar at 100 % has the pixels the base style gives it, drawn on the calling thread (see
+// DrawOnCallingThread).
 class ScrollBarStyle : public QProxyStyle {
 public:
     ScrollBarStyle();
@@ -37,6 +40,43 @@ public:
                     const QWidget* widget = nullptr) const override;
 
 private:
+    // Draws as the base style does, but when the base style is Fusion (Qt's own, which Qt picks
+    // without a desktop theme) keeps a horizontal bar on the calling thread. Qt 6.4 hands a fill of
+    // 96 or more spans (runs of pixels) to its thread pool and waits for it; Fusion strokes a bar's
+    // groove with gradient lines as long as the bar, so every bar of 96 pixels or more went through
+    // the pool, and the waits (about a tenth of a millisecond a bar on a busy machine) cost the
+    // main form's first frame more than drawing its eleven bars. Here a bar narrow enough is drawn
+    // twice, into two pieces narrower than that, each holding every part of the bar that reaches
+    // the pixels kept from it (Qt rasterizes a shape cut by the edge of what it draws on a little
+    // differently, so no kept pixel may come from a cut shape), and the pieces are joined. A bar at
+    // rest (no part of it hovered or pressed) is drawn so once for each look, and copied after
+    // that.
+    void DrawOnCallingThread(ComplexControl control, const QStyleOptionComplex* option,
+                             QPainter* painter, const QWidget* widget) const;
+
+    // What the look of a bar at rest depends on.
+    struct BarKey {
+        QSize size;
+        qreal ratio;
+        int states;
+        int direction;
+        qint64 palette;
+        int minimum;
+        int maximum;
+        int position;
+        int value;
+        int pageStep;
+        bool upsideDown;
+        int subControls;
+        friend bool operator==(const BarKey&, const BarKey&) = default;
+        friend size_t qHash(const BarKey& key, size_t seed = 0) {
+            return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.states,
+                              key.direction, key.palette, key.minimum, key.maximum, key.position,
+                              key.value, key.pageStep, key.upsideDown, key.subControls);
+        }
+    };
+    mutable LookCache<BarKey, QImage> looks;
+
     // While true, the base style works on a bar's 100 % layout, and every question it asks back
     // gets the base style's own answer.
     mutable bool atHundred = false;

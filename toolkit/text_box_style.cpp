@@ -1,5 +1,6 @@
 #include "toolkit/text_box_style.h"
 
+#include "toolkit/device_pixels.h"
 #include "toolkit/shared_style.h"
 
 #include <QApplication>
@@ -8,7 +9,7 @@
 #include <QPointer>
 #include <QStyleOption>
 
-#include <cmath>
+#include <utility>
 
 namespace quiravel::toolkit {
 namespace {
@@ -19,20 +20,15 @@ constexpr QStyle::State kPanelStates = QStyle::State_Enabled | QStyle::State_Has
                                        QStyle::State_ReadOnly | QStyle::State_MouseOver |
                                        QStyle::State_Sunken;
 
-// Larger panels are drawn directly, and at most this many are kept.
+// Larger panels are drawn directly, and at most this many are kept: a form has a few sizes of text
+// box, so more are kept only in odd uses.
 constexpr int kLargestCachedSide = 1024;
 constexpr qsizetype kPanelsKept = 64;
 
 } // namespace
 
-bool OnWholeDevicePixels(const QPainter& painter, QPoint at) {
-    const qreal ratio = painter.device()->devicePixelRatio();
-    const QTransform& device = painter.deviceTransform();
-    const QPointF origin = device.map(QPointF(at));
-    return ratio == std::floor(ratio) && device.type() <= QTransform::TxScale &&
-           device.m11() == ratio && device.m22() == ratio && origin.x() == std::floor(origin.x()) &&
-           origin.y() == std::floor(origin.y());
-}
+TextBoxStyle::TextBoxStyle()
+    : panels(kPanelsKept, [](const QPixmap&) -> qsizetype { return 1; }) {}
 
 void TextBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {
@@ -51,11 +47,8 @@ void TextBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
                        frame->lineWidth,
                        option->palette.cacheKey(),
                        static_cast<int>(option->direction)};
-    auto found = panels.constFind(key);
-    if (found == panels.constEnd()) {
-        if (panels.size() >= kPanelsKept) {
-            panels.clear(); // a form has a few sizes of text box; this happens only in odd uses
-        }
+    const QPixmap* found = panels.Find(key);
+    if (!found) {
         QPixmap panel(size * ratio);
         panel.setDevicePixelRatio(ratio);
         panel.fill(Qt::transparent);
@@ -64,7 +57,7 @@ void TextBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         QPainter onPanel(&panel);
         QProxyStyle::drawPrimitive(element, &atOrigin, &onPanel, widget);
         onPanel.end();
-        found = panels.insert(key, panel);
+        found = &panels.Keep(key, std::move(panel));
     }
     painter->drawPixmap(option->rect.topLeft(), *found);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "toolkit/look_cache.h"
+
 #include <QPixmap>
 #include <QProxyStyle>
 
@@ -12,6 +13,8 @@ namespace quiravel::toolkit {
 // form full of text boxes of a few sizes then repaints its boxes at the cost of their text.
 class TextBoxStyle : public QProxyStyle {
 public:
+    TextBoxStyle();
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
 
@@ -30,12 +33,8 @@ private:
                               key.lineWidth, key.palette, key.direction);
         }
     };
-    mutable QHash<PanelKey, QPixmap> panels;
+    mutable LookCache<PanelKey, QPixmap> panels;
 };
-
-// Whether a pixmap drawn at `at` covers whole device pixels, as what it holds drawn directly does:
-// only a scale by a whole pixel ratio and a translation by whole device pixels keep it so.
-bool OnWholeDevicePixels(const QPainter& painter, QPoint at);
 
 // The one TextBoxStyle of the application, made on first use and destroyed with the
 // application. Needs a QApplication.

@@ -1,9 +1,8 @@
 #include "toolkit/zoom.h"
 
-#include "toolkit/form.h"
-
 #include <QApplication>
-#include <QPointer>
+
+#include <algorithm>
 
 namespace quiravel::toolkit {
 
@@ -15,15 +14,34 @@ Zoom& Zoom::Instance() {
     return *zoom;
 }
 
-// Every form that is loaded counts, shown or hidden: a hidden one comes back at this zoom.
+Zoom::Registration& Zoom::Registration::operator=(Registration&& other) noexcept {
+    if (this != &other) {
+        Release();
+        zoom = std::exchange(other.zoom, nullptr);
+        id = std::exchange(other.id, 0);
+    }
+    return *this;
+}
+
+void Zoom::Registration::Release() {
+    if (zoom) {
+        std::erase_if(zoom->windows, [this](const Window& window) { return window.id == id; });
+    }
+    zoom = nullptr;
+    id = 0;
+}
+
+Zoom::Registration Zoom::Register(FitsAt fitsAt) {
+    windows.push_back({++lastId, std::move(fitsAt)});
+    return {this, lastId};
+}
+
 std::size_t Zoom::LargestFittingStep() const {
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
     std::size_t largest = 0;
     for (std::size_t s = 1; s < kStepPercents.size(); ++s) {
         const double factor = kStepPercents[s] / 100.0;
-        for (const QWidget* window : windows) {
-            const auto* form = qobject_cast<const Form*>(window);
-            if (form && !form->IsUnloaded() && !form->FitsItsScreenAt(factor)) {
+        for (const Window& window : windows) {
+            if (!window.fitsAt(factor)) {
                 return largest;
             }
         }

@@ -12,6 +12,7 @@
 #include "ui/plot_description.h"
 #include "ui/plot_probe.h"
 #include "ui/replay.h"
+#include "ui/zoom_actions.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -236,7 +237,7 @@ Form1::Form1()
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Place(Picture1, {4800, 2880, 6000, 5000});
     // Its context menu: the zoom, then what it does with the plot.
-    Picture1->addActions(ZoomActions());
+    Picture1->addActions(AddZoomActions(*this));
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     Picture1->addAction(separator);

@@ -2,6 +2,7 @@
 
 #include "ui/form1.h"
 #include "ui/forms.h"
+#include "ui/zoom_actions.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -47,6 +48,7 @@ Form2::Form2()
     : toolkit::Form(QStringLiteral("Quiravel. Tolmendo."), 9030, 7785) {
     setObjectName(QStringLiteral("Form2"));
     setWindowIcon(WindowIcon());
+    AddZoomActions(*this); // the zoom's keys on its window
 
     // The box is as large as the emblem; the picture is shown from its top-left corner, unscaled.
     Image1 = new QLabel(this);

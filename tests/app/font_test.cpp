@@ -1,5 +1,5 @@
 #include "toolkit/application.h"
-#include "toolkit/form.h"
+#include "toolkit/fonts.h"
 
 #include <gtest/gtest.h>
 

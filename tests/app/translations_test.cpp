@@ -1,4 +1,5 @@
-#include "toolkit/application.h"
+#include "ui/start.h"
+
 #include "toolkit/scroll_bar.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@
 
 #include <memory>
 
-namespace quiravel::toolkit {
+namespace quiravel::ui {
 namespace {
 
 // The texts of a menu's actions, separators left out, without the shortcut after a tab.
@@ -40,7 +41,7 @@ QStringList LineEditMenu() {
 // What a scroll bar's menu offers. The bar runs its menu in a loop of its own until an action is
 // chosen or the menu closed, so the menu is read and closed from inside that loop.
 QStringList ScrollBarMenu() {
-    HScrollBar bar(0, 100, 1, 10);
+    toolkit::HScrollBar bar(0, 100, 1, 10);
     bar.resize(97, 17);
     bar.show();
     QStringList texts;
@@ -112,4 +113,4 @@ TEST_F(QtTranslationsTest, MissingFileLeavesQtInEnglishAndSaysSo) {
 }
 
 } // namespace
-} // namespace quiravel::toolkit
+} // namespace quiravel::ui

@@ -1,4 +1,4 @@
-#include "toolkit/form.h"
+#include "toolkit/fonts.h"
 
 #include <gtest/gtest.h>
 

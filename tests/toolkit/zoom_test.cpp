@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +15,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace quiravel::toolkit {
@@ -90,6 +90,69 @@ TEST_F(ZoomTest, ComesDownWhenAFormThatDoesNotFitIsFirstShown) {
     EXPECT_EQ(large.size(), QSize(600, 600));
     EXPECT_TRUE(test::IsCentred(large));
 }
+
+// A window counts as its registration says, whatever it is, while the registration lives: moved,
+// it still counts; emptied, it no longer does.
+TEST_F(ZoomTest, ARegisteredWindowCapsTheZoomWhileItsRegistrationLives) {
+    double largest = 1.5; // the largest factor at which the window fits
+    Zoom::Registration registration =
+        zoom.Register([&largest](double factor) { return factor <= largest; });
+    EXPECT_EQ(test::ZoomUpTo(300), 150);
+    EXPECT_FALSE(zoom.CanZoomIn());
+    // Asked again each time: the window no longer fits at 150 %.
+    largest = 1.25;
+    zoom.FitScreens();
+    EXPECT_EQ(zoom.Percent(), 125);
+    Zoom::Registration moved = std::move(registration);
+    registration = Zoom::Registration();
+    EXPECT_FALSE(zoom.CanZoomIn());
+    moved = Zoom::Registration();
+    EXPECT_TRUE(zoom.CanZoomIn());
+    EXPECT_EQ(test::ZoomUpTo(300), 300);
+}
+
+// Windows that did not register do not count: a plain window larger than its screen, and a form's
+// child window.
+TEST_F(ZoomTest, WindowsThatAreNotRegisteredDoNotCount) {
+    QWidget plain;
+    plain.resize(1000, 1000);
+    plain.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+    Form small(QStringLiteral("small"), 3000, 3000);
+    QWidget child(&small, Qt::Tool);
+    child.resize(900, 900);
+    small.Show();
+    child.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&child));
+    EXPECT_EQ(test::ZoomUpTo(300), 300);
+}
+
+// A form counts while it is loaded: closed with its close box, or destroyed, it no longer holds the
+// zoom back.
+struct Leaving : test::NamedRow {
+    bool destroyed; // else closed
+};
+
+class FormLeavingTest : public ZoomTest, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(FormLeavingTest, AFormThatIsGoneNoLongerCapsTheZoom) {
+    auto large = std::make_unique<Form>(QStringLiteral("large"), 6000, 6000);
+    large->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(large.get()));
+    ASSERT_EQ(test::ZoomUpTo(300), 150);
+    if (GetParam().destroyed) {
+        large.reset();
+    } else {
+        large->close();
+        ASSERT_TRUE(large->IsUnloaded());
+    }
+    EXPECT_TRUE(zoom.CanZoomIn());
+    EXPECT_EQ(test::ZoomUpTo(300), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FormLeavingTest,
+                         testing::Values(Leaving{"closed", false}, Leaving{"destroyed", true}),
+                         test::RowName());
 
 struct Placing : test::NamedRow {
     QSize frame;
@@ -204,70 +267,6 @@ TEST_F(ZoomedFormTest, ShownWindowKeepsItsCentreThroughAZoomAndBack) {
     zoom.ZoomIn();
     zoom.ZoomIn();
     EXPECT_EQ(form.geometry(), moved.adjusted(-100, -50, 100, 50));
-}
-
-struct ZoomKey : test::NamedRow {
-    QKeyCombination key;
-    int percent;       // after the key, from 150 %
-    const char* typed; // what the focused text box shows then
-};
-
-class ZoomKeyTest : public ZoomTest, public testing::WithParamInterface<ZoomKey> {};
-
-// The keys reach the zoom from the form's window, whichever control has the focus.
-TEST_P(ZoomKeyTest, StepsTheZoomFromTheFormsWindow) {
-    Form form(QStringLiteral("keys"), 3000, 3000);
-    auto* box = new QLineEdit(&form);
-    form.Place(box, {150, 150, 1500, 285});
-    form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    box->setFocus();
-    zoom.ZoomIn();
-    zoom.ZoomIn();
-    ASSERT_EQ(zoom.Percent(), 150);
-    QTest::keyClick(form.windowHandle(), GetParam().key.key(), GetParam().key.keyboardModifiers());
-    EXPECT_EQ(zoom.Percent(), GetParam().percent);
-    EXPECT_EQ(box->text(), QString::fromLatin1(GetParam().typed));
-}
-
-constexpr Qt::KeyboardModifiers kKeypad = Qt::ControlModifier | Qt::KeypadModifier;
-
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ZoomKeyTest,
-    testing::Values(ZoomKey{"ctrl_plus", Qt::ControlModifier | Qt::Key_Plus, 200, ""},
-                    ZoomKey{"ctrl_equal", Qt::ControlModifier | Qt::Key_Equal, 200, ""},
-                    ZoomKey{"ctrl_keypad_plus", kKeypad | Qt::Key_Plus, 200, ""},
-                    ZoomKey{"ctrl_minus", Qt::ControlModifier | Qt::Key_Minus, 125, ""},
-                    ZoomKey{"ctrl_keypad_minus", kKeypad | Qt::Key_Minus, 125, ""},
-                    ZoomKey{"ctrl_0", Qt::ControlModifier | Qt::Key_0, 100, ""},
-                    ZoomKey{"ctrl_keypad_0", kKeypad | Qt::Key_0, 100, ""},
-                    // Without Ctrl the keys are the text box's.
-                    ZoomKey{"plus_alone", QKeyCombination(Qt::Key_Plus), 150, "+"}),
-    test::RowName());
-
-TEST_F(ZoomTest, ActionsShowTheirKeysAndAreDisabledAtTheEnds) {
-    Form form(QStringLiteral("actions"), 3000, 3000);
-    const QList<QAction*> actions = form.ZoomActions();
-    ASSERT_EQ(actions.size(), 3);
-    EXPECT_EQ(actions[0]->text(), QStringLiteral("Ampliar"));
-    EXPECT_EQ(actions[1]->text(), QStringLiteral("Reducir"));
-    EXPECT_EQ(actions[2]->text(), QString::fromUtf8("Tamaño original"));
-    EXPECT_EQ(actions[0]->shortcut().toString(), QStringLiteral("Ctrl++"));
-    EXPECT_EQ(actions[1]->shortcut().toString(), QStringLiteral("Ctrl+-"));
-    EXPECT_EQ(actions[2]->shortcut().toString(), QStringLiteral("Ctrl+0"));
-    EXPECT_TRUE(actions[0]->isEnabled());
-    EXPECT_FALSE(actions[1]->isEnabled());
-    actions[0]->trigger();
-    EXPECT_EQ(zoom.Percent(), 125);
-    EXPECT_TRUE(actions[1]->isEnabled());
-    for (int i = 0; i < 4; ++i) {
-        actions[0]->trigger();
-    }
-    EXPECT_EQ(zoom.Percent(), 300);
-    EXPECT_FALSE(actions[0]->isEnabled());
-    actions[2]->trigger();
-    EXPECT_EQ(zoom.Percent(), 100);
-    EXPECT_TRUE(actions[2]->isEnabled()); // always there
 }
 
 } // namespace

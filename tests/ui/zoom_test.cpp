@@ -36,6 +36,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 namespace quiravel::ui {
@@ -58,6 +59,13 @@ void Press(Form1& form) {
 
 toolkit::PictureBox* Plot(Form1& form) {
     return Child<toolkit::PictureBox>(&form, QStringLiteral("Picture1"));
+}
+
+// "Ampliar", "Reducir" and "Tamaño original" of a form.
+QList<QAction*> ZoomActionsOf(const toolkit::Form& form) {
+    return {Child<QAction>(&form, QStringLiteral("ZoomIn")),
+            Child<QAction>(&form, QStringLiteral("ZoomOut")),
+            Child<QAction>(&form, QStringLiteral("ZoomReset"))};
 }
 
 // Each test starts at 100 % with no form loaded, and leaves it so.
@@ -159,7 +167,7 @@ TEST_P(ZoomStepTest, PathLeadsToItsZoom) {
     }
     EXPECT_EQ(Zoom::Instance().Percent(), p.percent);
     EXPECT_EQ(form.size(), p.client);
-    const QList<QAction*> actions = form.ZoomActions();
+    const QList<QAction*> actions = ZoomActionsOf(form);
     EXPECT_EQ(actions[0]->isEnabled(), p.canZoomIn) << "Ampliar";
     EXPECT_EQ(actions[1]->isEnabled(), p.canZoomOut) << "Reducir";
     EXPECT_TRUE(actions[2]->isEnabled()) << "Tamaño original";
@@ -491,6 +499,22 @@ TEST_F(ZoomFormsTest, ZoomComesDownWhenTheWindowGoesToASmallerScreen) {
     ASSERT_TRUE(QTest::qWaitFor([&form] { return form.screen() == ScreenNamed("wide"); }));
     EXPECT_EQ(Zoom::Instance().Percent(), 200);
     EXPECT_TRUE(ScreenNamed("wide")->availableGeometry().contains(form.frameGeometry()));
+}
+
+// The window goes to a screen where the zoom stands at its largest step, then back: "Ampliar"
+// follows, though the zoom has not changed.
+TEST_F(ZoomFormsTest, AmpliarFollowsTheScreenTheWindowGoesTo) {
+    Form1& form = Main();
+    ShowOn(form, "large");
+    ASSERT_EQ(test::ZoomUpTo(200), 200);
+    QAction* zoomIn = ZoomActionsOf(form)[0];
+    EXPECT_TRUE(zoomIn->isEnabled());
+    for (const char* screen : {"wide", "large"}) {
+        form.move(ScreenNamed(screen)->geometry().topLeft());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.screen() == ScreenNamed(screen); }));
+        EXPECT_EQ(Zoom::Instance().Percent(), 200) << screen;
+        EXPECT_EQ(zoomIn->isEnabled(), screen == std::string_view("large")) << screen;
+    }
 }
 
 // The plot's context menu, opened with the mouse or the keyboard: the zoom, a separator and the

@@ -1,5 +1,6 @@
 #include "model/settings.h"
-#include "toolkit/application.h"
+#include "toolkit/scroll_bar_style.h"
+
 #include "toolkit/scroll_bar.h"
 
 #include <gtest/gtest.h>
@@ -106,13 +107,14 @@ const std::vector<Bar> kBars = {
     {"wide", 200, -100, 100, 30, 10},
 };
 
-class ApplicationStyleTest : public testing::TestWithParam<qreal> {};
+// At 100 %.
+class ScrollBarStyleTest : public testing::TestWithParam<qreal> {};
 
 // Drawn in pieces, copied from a look kept, or drawn directly, every bar has the pixels of its base
 // style's.
-TEST_P(ApplicationStyleTest, DrawsEveryBarAsItsBaseStyleDoes) {
+TEST_P(ScrollBarStyleTest, DrawsEveryBarAsItsBaseStyleDoes) {
     const qreal ratio = GetParam();
-    ApplicationStyle style;
+    ScrollBarStyle style;
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(style.baseStyle()->name()));
     ASSERT_NE(plain, nullptr);
     // The second round copies the bars at rest from the looks the first one kept.
@@ -127,7 +129,7 @@ TEST_P(ApplicationStyleTest, DrawsEveryBarAsItsBaseStyleDoes) {
     EXPECT_NE(Draw(*plain, kBars[7], ratio), Draw(*plain, kBars[15], ratio));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, ApplicationStyleTest, testing::Values(1.0, 2.0, 1.5),
+INSTANTIATE_TEST_SUITE_P(Ratios, ScrollBarStyleTest, testing::Values(1.0, 2.0, 1.5),
                          [](const testing::TestParamInfo<qreal>& info) {
                              return "ratio_" + std::to_string(static_cast<int>(info.param * 10));
                          });
@@ -146,9 +148,9 @@ int PooledThreads() {
     return pooled;
 }
 
-// The main form's bars, each with its own style for the zoom, are painted at 100 % without Qt's
-// pool, as the application's style paints them; a bar painted by Fusion itself does use it.
-TEST(ApplicationStyleThreads, MainFormBarsPaintOnTheCallingThread) {
+// The main form's bars are painted at 100 % without Qt's pool; a bar painted by Fusion itself does
+// use it.
+TEST(ScrollBarStyleThreads, MainFormBarsPaintOnTheCallingThread) {
     if (PooledThreads() > 0) {
         GTEST_SKIP() << "Qt's pool already has threads in this process: run this test alone";
     }

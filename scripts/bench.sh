@@ -37,6 +37,12 @@ while [ $# -gt 0 ]; do
 done
 
 export QT_QPA_PLATFORM=offscreen
+# Qt wants a runtime folder of the user's own; without one every start warns about it.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR=$BUILD_DIR/runtime
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+fi
 "$BUILD_DIR/bench/quiravel_bench" "${args[@]}"
 echo
 startup=("$BUILD_DIR/bench/quiravel_startup_bench" "${STARTUP_ROUNDS:-30}" "${STARTUP_COUNTED:-3}")

@@ -1,5 +1,6 @@
 #include "toolkit/form.h"
 
+#include "toolkit/text_box_accessible.h"
 #include "toolkit/twips.h"
 #include "toolkit/zoom.h"
 
@@ -45,6 +46,7 @@ Form::Form(const QString& caption, int widthTwips, int heightTwips)
     , clientTwips(widthTwips, heightTwips)
     , formFont(FormFont()) {
     setWindowTitle(caption);
+    InstallTextBoxAccessible();
     const double zoom = Zoom::Instance().Factor();
     setFont(ZoomedFont(formFont, zoom));
     resize(ClientSizeAt(zoom));

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quiravel::toolkit {
+
+// Makes screen readers read every line edit (QLineEdit) whole, and announce each one that takes
+// the focus, empty or not. Installs an accessible interface factory for line edits, an editable
+// text like Qt's own with two differences (see toolkit/text_box_accessible.cpp): its text is one
+// run of attributes from the first character to the last, and its focus is told before the caret
+// and selection the line edit sets on taking it. Called by each form when it is made, and again
+// does nothing.
+void InstallTextBoxAccessible();
+
+} // namespace quiravel::toolkit

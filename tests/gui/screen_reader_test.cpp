@@ -61,8 +61,9 @@ TEST_F(ScreenReaderTest, IsToldOfEachNewDescriptionOfThePlot) {
     Set(11, 2);
     Press();
     const std::vector<std::string> first = {
-        "Eje horizontal de 0.0 a 20.0; eje vertical de -19.6 a 0.0. "
-        "Proyectil 1: de (0.0; 0.0) a (20.0; -19.6). Proyectil 2: de (0.0; 0.0) a (0.0; -19.6)."};
+        "Proyectil 1 termina en x 20.0, y -19.6. Proyectil 2 termina en x 0.0, y -19.6. "
+        "Proyectil 1 parte de x 0.0, y 0.0. Proyectil 2 parte de x 0.0, y 0.0. "
+        "Eje horizontal de 0.0 a 20.0. Eje vertical de -19.6 a 0.0."};
     EXPECT_EQ(announced, first);
 
     Press(); // the same plot again: nothing new to tell
@@ -74,9 +75,10 @@ TEST_F(ScreenReaderTest, IsToldOfEachNewDescriptionOfThePlot) {
     Set(1, 1);
     Press();
     ASSERT_EQ(announced.size(), 2u);
-    EXPECT_EQ(announced[1], "Eje horizontal de 0.0 a 10.0; eje vertical de -19.6 a 0.0. "
-                            "Proyectil 1: de (0.0; 0.0) a (10.0; -4.9). "
-                            "Proyectil 2: de (0.0; 0.0) a (0.0; -19.6).");
+    EXPECT_EQ(announced[1], "Proyectil 1 termina en x 10.0, y -4.9. "
+                            "Proyectil 2 termina en x 0.0, y -19.6. "
+                            "Proyectil 1 parte de x 0.0, y 0.0. Proyectil 2 parte de x 0.0, y 0.0. "
+                            "Eje horizontal de 0.0 a 10.0. Eje vertical de -19.6 a 0.0.");
 }
 
 } // namespace

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, AccessibleNameTest, testing::ValuesIn(kNames)
                          });
 
 // The plot is a chart to screen readers, named, and described by what it shows: nothing at load,
-// then the ranges and the projectiles' start and final points of the last press that drew.
+// then the projectiles' final and start points and the ranges of the last press that drew.
 TEST(AccessibilityTest, PlotIsAChartDescribedByItsLastDrawing) {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     Form1 form;
@@ -135,9 +135,11 @@ TEST(AccessibilityTest, PlotIsAChartDescribedByItsLastDrawing) {
     set(6, 100);
     set(11, 2);
     press();
-    const std::string drawn =
-        "Eje horizontal de 0,0 a 20,0; eje vertical de -19,6 a 100,0. "
-        "Proyectil 1: de (0,0; 0,0) a (20,0; -19,6). Proyectil 2: de (0,0; 100,0) a (0,0; 80,4).";
+    const std::string drawn = "Proyectil 1 termina en x 20,0, y -19,6. "
+                              "Proyectil 2 termina en x 0,0, y 80,4. "
+                              "Proyectil 1 parte de x 0,0, y 0,0. "
+                              "Proyectil 2 parte de x 0,0, y 100,0. "
+                              "Eje horizontal de 0,0 a 20,0. Eje vertical de -19,6 a 100,0.";
     EXPECT_EQ(description(), drawn);
 
     set(1, 2); // a launch at the final time: refused, nothing changes
@@ -147,9 +149,11 @@ TEST(AccessibilityTest, PlotIsAChartDescribedByItsLastDrawing) {
     // Projectile 1 launched at 1 flies one second: it ends at (10, -4.9).
     set(1, 1);
     press();
-    EXPECT_EQ(description(), "Eje horizontal de 0,0 a 10,0; eje vertical de -4,9 a 100,0. "
-                             "Proyectil 1: de (0,0; 0,0) a (10,0; -4,9). "
-                             "Proyectil 2: de (0,0; 100,0) a (0,0; 80,4).");
+    EXPECT_EQ(description(), "Proyectil 1 termina en x 10,0, y -4,9. "
+                             "Proyectil 2 termina en x 0,0, y 80,4. "
+                             "Proyectil 1 parte de x 0,0, y 0,0. "
+                             "Proyectil 2 parte de x 0,0, y 100,0. "
+                             "Eje horizontal de 0,0 a 10,0. Eje vertical de -4,9 a 100,0.");
 }
 
 // Whatever the focus can reach is named, and no two controls of one kind share a name: a screen

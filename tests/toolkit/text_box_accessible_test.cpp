@@ -20,8 +20,9 @@
 namespace quiravel::toolkit {
 namespace {
 
+// Installed before any line edit of the test is made: Qt may make a line edit's interface as soon
+// as it is shown, and one made before keeps Qt's.
 QAccessibleInterface* Accessible(QLineEdit& box) {
-    InstallTextBoxAccessible();
     return QAccessible::queryAccessibleInterface(&box);
 }
 
@@ -39,6 +40,7 @@ class TextRunTest : public testing::TestWithParam<TextCase> {};
 // At every offset, the end included, the attributes are none, in one run from the first character
 // to the last: a screen reader that splits the text by its runs reads it whole.
 TEST_P(TextRunTest, AttributesAreOneRunOverTheWholeText) {
+    InstallTextBoxAccessible();
     QLineEdit box(QString::fromUtf8(GetParam().text));
     QAccessibleInterface* accessible = Accessible(box);
     ASSERT_NE(accessible, nullptr);
@@ -66,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An editable text, read-only when the box is; its selection, caret and edits are the box's.
 TEST(TextBoxAccessibleTest, SelectsMovesTheCaretAndEditsAsTheBox) {
+    InstallTextBoxAccessible();
     QLineEdit box(QStringLiteral("-69,7"));
     QAccessibleInterface* accessible = Accessible(box);
     ASSERT_NE(accessible, nullptr);
@@ -121,6 +124,7 @@ class CharacterRectTest : public testing::TestWithParam<DirectionCase> {};
 TEST_P(CharacterRectTest, MatchesTheOffsetsTheBoxFindsThere) {
     const DirectionCase& c = GetParam();
     const bool leftToRight = c.direction == Qt::LeftToRight;
+    InstallTextBoxAccessible();
     QWidget window;
     window.setLayoutDirection(c.direction);
     QLineEdit box(QString::fromUtf8(c.text), &window);

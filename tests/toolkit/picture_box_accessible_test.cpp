@@ -4,6 +4,8 @@
 
 #include "toolkit/picture_box.h"
 
+#include "support/widget_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -23,10 +25,7 @@ protected:
         window.resize(300, 200);
         other.setGeometry(0, 0, 80, 24);
         box->setGeometry(0, 40, 200, 150);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QApplication::setActiveWindow(&window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        test::ShowActive(window);
         box->setFocus();
     }
 

@@ -4,6 +4,8 @@
 
 #include "toolkit/text_box_accessible.h"
 
+#include "support/widget_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -169,10 +171,7 @@ protected:
         empty.setGeometry(0, 0, 80, 24);
         number.setGeometry(100, 0, 80, 24);
         last.setGeometry(200, 0, 80, 24);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QApplication::setActiveWindow(&window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        test::ShowActive(window);
         empty.setFocus();
         QObject::connect(
             qApp, &QApplication::focusChanged, &window,

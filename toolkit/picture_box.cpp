@@ -287,9 +287,18 @@ QImage PictureBox::WholeDrawing() {
 }
 
 void PictureBox::SetDescription(const QString& description) {
+    SetDescription(description, description);
+}
+
+void PictureBox::SetDescription(const QString& description, const QString& spoken) {
     if (description != accessibleDescription()) {
         setAccessibleDescription(description); // sends QAccessible::DescriptionChanged
+        Announce(spoken);
     }
+}
+
+void PictureBox::Announce(const QString& text) {
+    toolkit::Announce(*this, text);
 }
 
 QPointF PictureBox::TwipsAt(QPointF position) const {

@@ -39,7 +39,8 @@ namespace quiravel::toolkit {
 // drawing inside the border is the same either way.
 //
 // Screen readers see it as a chart (see toolkit/picture_box_accessible.h) with its accessible
-// name and a description of what it shows, set with SetDescription.
+// name and a description of what it shows, set with SetDescription, and speak what it announces
+// while it has the focus (a new description, or any text given to Announce).
 //
 // Its context menu (a right click, the Menu key or Shift+F10) holds the widget's actions
 // (QWidget::addAction), in the order they were added.
@@ -69,8 +70,13 @@ public:
     QImage WholeDrawing();
 
     // Tells screen readers what the drawing shows now, with an accessible DescriptionChanged
-    // event when the text differs from the one they have.
+    // event when the text differs from the one they have; then, while the box has the keyboard
+    // focus, has them speak `spoken` (the description itself by default), as Announce does.
     void SetDescription(const QString& description);
+    void SetDescription(const QString& description, const QString& spoken);
+    // Has screen readers speak `text` now, as one utterance, while the box has the keyboard focus;
+    // nothing otherwise. For what changes under the focus without a change of description.
+    void Announce(const QString& text);
 
     // The context menu, while it is shown or after; null before it is first shown.
     QMenu* ContextMenu() const { return menu; }

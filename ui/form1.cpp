@@ -11,6 +11,7 @@
 #include "ui/plot_copy.h"
 #include "ui/plot_description.h"
 #include "ui/plot_probe.h"
+#include "ui/readouts.h"
 #include "ui/replay.h"
 #include "ui/zoom_actions.h"
 

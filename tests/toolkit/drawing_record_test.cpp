@@ -1,13 +1,19 @@
-// The kept calls of a drawing, rendered without a widget.
+// The kept calls of a drawing, rendered without a widget, and the picture box that shows them.
+// Also run at QT_SCALE_FACTOR=2.
 
 #include "toolkit/drawing_record.h"
 
 #include "toolkit/fonts.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/zoom.h"
 
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include <memory>
 #include <vector>
 
 namespace quiravel::toolkit {
@@ -201,6 +207,57 @@ INSTANTIATE_TEST_SUITE_P(Geometries, DrawingRecordRenderTest,
                                          Rendering{"at300_ratio_2", 3, 2},
                                          Rendering{"at100_ratio_1_5", 1, 1.5},
                                          Rendering{"at250_ratio_1_5", 2.5, 1.5}),
+                         test::RowName());
+
+// What a shown picture box paints is its record rendered without it, at the box's geometry and in
+// its font: all the calls, or a first part of them.
+struct BoxZoom : test::NamedRow {
+    int percent;
+};
+
+class RecordInTheBoxTest : public testing::TestWithParam<BoxZoom> {
+protected:
+    RecordInTheBoxTest() {
+        EXPECT_EQ(test::ZoomUpTo(GetParam().percent), GetParam().percent);
+        const double zoom = Zoom::Instance().Factor();
+        box = std::make_unique<PictureBox>();
+        box->resize(static_cast<int>(400 * zoom), static_cast<int>(333 * zoom));
+        box->setFont(ZoomedFont(FormFont(), zoom));
+        box->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    }
+    ~RecordInTheBoxTest() override {
+        box.reset();
+        Zoom::Instance().Reset();
+    }
+
+    QImage Shown() const {
+        return box->grab(box->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::unique_ptr<PictureBox> box;
+};
+
+TEST_P(RecordInTheBoxTest, BoxShowsItsRecordAsRenderedWithoutIt) {
+    DrawEveryKind(*box);
+    const DrawingGeometry geometry = box->Geometry();
+    EXPECT_EQ(geometry.Ratio(), box->devicePixelRatioF());
+    EXPECT_EQ(geometry.Zoom(), Zoom::Instance().Factor());
+    const QImage rendered = box->Record().Rendered(geometry, box->font());
+    EXPECT_TRUE(box->Drawing() == rendered);
+    EXPECT_TRUE(Shown() == rendered);
+    for (const std::size_t count : {std::size_t{3}, std::size_t{7}, std::size_t{0}}) {
+        box->ShowFirstCalls(count);
+        const QImage first = box->Record().Rendered(geometry, box->font(), count);
+        EXPECT_TRUE(box->Drawing() == first) << count << " calls";
+        EXPECT_TRUE(Shown() == first) << count << " calls";
+        EXPECT_TRUE(box->WholeDrawing() == rendered) << count << " calls";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, RecordInTheBoxTest,
+                         testing::Values(BoxZoom{"at100", 100}, BoxZoom{"at150", 150},
+                                         BoxZoom{"at300", 300}),
                          test::RowName());
 
 } // namespace

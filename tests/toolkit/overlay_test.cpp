@@ -6,13 +6,13 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/zoom.h"
 
+#include "paint_log.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <QBackingStore>
 #include <QCoreApplication>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QTest>
@@ -24,6 +24,8 @@
 
 namespace quiravel::toolkit {
 namespace {
+
+using test::PaintLog;
 
 constexpr Rgb kBlue{0, 0, 225};
 constexpr Rgb kGreen{0, 225, 0};
@@ -56,21 +58,6 @@ private:
 
     QRect pixels;
     QColor colour;
-};
-
-// Collects the regions the box repaints.
-class PaintLog : public QObject {
-public:
-    explicit PaintLog(QWidget* watched) { watched->installEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
 };
 
 // A shown box of the main form's size with a frame line, a label and a few points drawn, and two

@@ -5,10 +5,11 @@
 
 #include "toolkit/overlay.h"
 
+#include "paint_log.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
 
@@ -17,6 +18,8 @@
 
 namespace quiravel::toolkit {
 namespace {
+
+using test::PaintLog;
 
 constexpr Rgb kBlue{0, 0, 225};
 constexpr Rgb kGreen{0, 225, 0};
@@ -87,21 +90,6 @@ TEST_F(PictureBoxMotionTest, CallsMadeWhileLimitedWaitAndClearLiftsTheLimit) {
     EXPECT_EQ(image.pixelColor(static_cast<int>(200 * ratio), static_cast<int>(200 * ratio)),
               QColor(0, 0, 225));
 }
-
-// Collects the regions the box repaints.
-class PaintLog : public QObject {
-public:
-    explicit PaintLog(QWidget* watched) { watched->installEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-};
 
 // A point newly shown and a disc of radius 3 moved repaint their own pixels: the new point, the
 // disc's old place and its new one, and little else.

@@ -115,7 +115,7 @@ TEST(ReplayOnXTest, FramesKeepComingWhileABarMovesAndTheEndIsThePress) {
         }
     }
     EXPECT_TRUE(plot->Drawing() == pressed);
-    EXPECT_TRUE(plot->Markers().empty());
+    EXPECT_TRUE(replay->Markers().empty());
     EXPECT_EQ(moved->value(), 5 * 9);
     EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), QStringLiteral("45"));
 }

@@ -2,11 +2,23 @@
 
 #include "toolkit/application.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QStringList>
 
 #include <cstdio>
 
 namespace quiravel::ui {
+
+namespace {
+
+QByteArray UnknownPlatformLine(const QByteArray& asked, const QStringList& available) {
+    return "quiravel: no está disponible la plataforma gráfica «" + asked +
+           "» que pide QT_QPA_PLATFORM. Plataformas disponibles: " +
+           (available.isEmpty() ? QByteArray("ninguna") : available.join(u", ").toUtf8()) + ".\n";
+}
+
+} // namespace
 
 std::unique_ptr<QApplication> OpenDisplay(char* programName) {
     static char fallbackName[] = "quiravel";
@@ -15,7 +27,7 @@ std::unique_ptr<QApplication> OpenDisplay(char* programName) {
         {"quiravel: no se encontró ninguna pantalla gráfica. Inicie el programa en una sesión "
          "gráfica (DISPLAY o WAYLAND_DISPLAY) o, en una máquina sin pantalla, con "
          "QT_QPA_PLATFORM=offscreen.\n",
-         1});
+         1, UnknownPlatformLine});
 }
 
 QTranslator* LoadQtTranslations(const QString& folder) {

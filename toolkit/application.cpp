@@ -140,7 +140,9 @@ void UseProgramLook() {
 
 QTranslator* InstallQtTranslation(const QString& file) {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(file)) {
+    // That file alone: with no delimiters and no suffix, Qt tries no other names, as it would
+    // otherwise (cut at each "_" and ".", such as qtbase.qm beside qtbase_es.qm).
+    if (!translator->load(file, QString(), QStringLiteral(""), QStringLiteral(""))) {
         delete translator;
         return nullptr;
     }

@@ -42,8 +42,9 @@ std::unique_ptr<QApplication> OpenDisplay(char* programName, NoDisplay noDisplay
 void UseProgramLook();
 
 // Installs a translation of Qt's own texts, the menus and dialogs of its widgets, from a file (such
-// as qtbase_es.qm in QLibraryInfo::TranslationsPath). Returns the installed translator, owned by
-// the application, or null when the file cannot be loaded: Qt's texts stay as they were. Needs a
+// as qtbase_es.qm in QLibraryInfo::TranslationsPath), that file and no other. Returns the
+// installed translator, owned by the application, or null when the file cannot be loaded (missing,
+// or there but not a translation that can be read): Qt's texts stay as they were. Needs a
 // QApplication.
 QTranslator* InstallQtTranslation(const QString& file);
 

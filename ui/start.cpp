@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -34,8 +35,10 @@ QTranslator* LoadQtTranslations(const QString& folder) {
     const QString file = QDir(folder).filePath(QStringLiteral("qtbase_es.qm"));
     QTranslator* translator = toolkit::InstallQtTranslation(file);
     if (!translator) {
-        std::fprintf(stderr,
-                     "quiravel: no se encontró %s; los menús de Qt se muestran en inglés.\n",
+        // The file may be missing, or there but not read (empty, damaged, without permission,
+        // not a regular file).
+        const char* fault = QFileInfo::exists(file) ? "no se pudo leer" : "no se encontró";
+        std::fprintf(stderr, "quiravel: %s %s; los menús de Qt se muestran en inglés.\n", fault,
                      qUtf8Printable(QDir::toNativeSeparators(file)));
     }
     return translator;

@@ -22,8 +22,8 @@ std::unique_ptr<QApplication> OpenDisplay(char* programName);
 // Installs Qt's Spanish translations (qtbase_es.qm in the folder) for the menus and dialogs of
 // Qt's own widgets, whatever the user's locale: the program's language is always Spanish, and only
 // numbers follow the locale. Returns the installed translator, owned by the application. When the
-// file is missing, writes one line saying so to standard error and returns null: Qt's texts stay
-// in English. Needs a QApplication.
+// file is missing, or there but cannot be read as a translation, writes one line saying which to
+// standard error and returns null: Qt's texts stay in English. Needs a QApplication.
 QTranslator*
 LoadQtTranslations(const QString& folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 

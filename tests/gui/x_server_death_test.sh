@@ -17,14 +17,7 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$here/../sanitizers" && p
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}abort_on_error=1
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-report() {
-    if [ "$XS_FAILURES" -ne 0 ] || [ "$1" -ne 0 ]; then
-        echo "Program output:" >&2
-        cat "$XS_WORK/program.log" >&2 || true
-        echo "Screenshots and logs: $XS_WORK" >&2
-    fi
-}
-trap 'status=$?; report "$status"; xs_cleanup' EXIT
+trap 'status=$?; xs_report "$status"; xs_cleanup' EXIT
 
 xs_require_tools
 xs_start_xvfb

@@ -103,15 +103,33 @@ class RandomRun:
             self.check_alive()
             raise Failure(f"the program does not answer: {error}") from error
 
+    def resting(self):
+        """Whether the program's main thread waits in poll(), which its event loop does only
+        when nothing is left for it to do."""
+        try:
+            with open(f"/proc/{self.pid}/task/{self.pid}/stat", encoding="ascii") as stat:
+                state = stat.read().rsplit(")", 1)[1].split()[0]
+            with open(f"/proc/{self.pid}/task/{self.pid}/wchan", encoding="ascii") as wchan:
+                waits_in = wchan.read()
+        except (OSError, IndexError):
+            return False
+        return state == "S" and "poll" in waits_in
+
     def settle(self, window):
         """Waits until the program has handled the input sent before, and asked the X server
-        for what it changes on the screen. Qt answers a ping in the batch of X events where it
-        reads it, the same as the input before it, or a later one; it hands that input on to the
-        windows from another source of its event loop, one that the loop may come to only in its
-        next round, and after the batch that holds the next ping. A third ping is read after
-        that round."""
-        for _ in range(3):
-            self.ping(window)
+        for what it changes on the screen. A ping alone does not tell: Qt answers it where it
+        reads X events, and it goes on reading them while more come before it hands the input
+        read with them on to the windows, so many pings can be answered first. Once a ping is
+        answered the input before it has been read; once then the event loop rests, that input
+        has been handled; the answer to a ping after that comes after what it asked for."""
+        self.ping(window)
+        deadline = time.monotonic() + ANSWER_TIMEOUT
+        while not self.resting():
+            self.check_alive()
+            if time.monotonic() > deadline:
+                raise Failure(f"the program did not come to rest in {ANSWER_TIMEOUT} s")
+            time.sleep(0.001)
+        self.ping(window)
 
     # Places on the screen.
 
@@ -299,9 +317,10 @@ class RandomRun:
     # The title form, and back to the main form.
 
     def check_forms_inside(self, after):
-        """Every shown form lies inside the screen's available area. Without a window manager,
-        as here, a form has no frame and nothing reserves a part of the screen: the area is the
-        whole root window, which Qt takes as the screen's available geometry too."""
+        """Every shown form lies inside the screen's available area, as the X server shows it
+        now. Without a window manager, as here, a form has no frame and nothing reserves a part
+        of the screen: the area is the whole root window, which Qt takes as the screen's
+        available geometry too."""
         left, top, width, height = self.client.available_area()
         for window in self.client.visible_windows(self.caption):
             if not (left <= window.x and window.x + window.width <= left + width
@@ -375,6 +394,8 @@ class RandomRun:
             if action in (self.close_main, self.regresar):
                 self.leave_title_form()
             else:
+                # The zoom's own action waits for the program to settle; for the others a ping
+                # is enough, and the input goes on while the program may still be handling it.
                 self.ping(self.main)
                 self.check_main_form_shown(action.__name__)
                 self.check_forms_inside(action.__name__)

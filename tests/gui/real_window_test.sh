@@ -12,15 +12,7 @@ program=${1:?usage: real_window_test.sh PROGRAM [WORK_DIR]}
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 xs_work_in "${2:-}"
 
-
-report() {
-    if [ "$XS_FAILURES" -ne 0 ] || [ "${1:-0}" -ne 0 ]; then
-        echo "Program output:" >&2
-        cat "$XS_WORK/program.log" >&2 || true
-        echo "Screenshots and logs: $XS_WORK" >&2
-    fi
-}
-trap 'status=$?; report "$status"; xs_cleanup' EXIT
+trap 'status=$?; xs_report "$status"; xs_cleanup' EXIT
 
 # Whether the window last measured by xs_geometry is centred on the screen, to a pixel.
 centred() {

@@ -39,6 +39,17 @@ xs_check() { # what, actual, expected
     fi
 }
 
+# For the EXIT trap of a test: after a failed check or with a non-zero status, prints the
+# program's output and where the logs are.
+#   trap 'status=$?; xs_report "$status"; xs_cleanup' EXIT
+xs_report() { # status
+    if [ "$XS_FAILURES" -ne 0 ] || [ "${1:-0}" -ne 0 ]; then
+        echo "Program output:" >&2
+        cat "$XS_WORK/program.log" >&2 || true
+        echo "Screenshots and logs: $XS_WORK" >&2
+    fi
+}
+
 xs_cleanup() {
     local pid
     for pid in "$XS_PROGRAM_PID" "$XS_XVFB_PID"; do

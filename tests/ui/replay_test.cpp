@@ -1,5 +1,6 @@
 // "Repetir en movimiento": the last drawing press replayed in motion on the main form's plot, its
-// clock moved by the test. Also run on a screen of device pixel ratio 2 (ui_hidpi_tests).
+// clock moved by the test. Also run on a screen of device pixel ratio 2 (the registration of
+// ui_tests at QT_SCALE_FACTOR=2).
 //
 // The presses, each projectile as (launch time, x0, y0, angle, speed), worked by hand:
 //

@@ -9,6 +9,7 @@
 
 #include "toolkit/picture_box.h"
 
+#include "support/paint_log.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
@@ -27,19 +28,6 @@
 
 namespace quiravel::ui {
 namespace {
-
-// Counts the paints of a widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
 
 // What the replay and the bar showed when a key was sent.
 struct AtKey {
@@ -82,7 +70,7 @@ TEST(ReplayOnXTest, FramesKeepComingWhileABarMovesAndTheEndIsThePress) {
     qint64 now = 0;
     replay->SetClock([&now] { return now; });
     QScrollBar* moved = bar(3);
-    PaintCounter counter(plot);
+    test::PaintLog counter(plot);
     std::vector<AtKey> keys;
     QTimer ticks;
     int tick = 0;

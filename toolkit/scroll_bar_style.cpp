@@ -114,7 +114,8 @@ constexpr qsizetype kLookBytesKept = 1 << 19;
 } // namespace
 
 ScrollBarStyle::ScrollBarStyle()
-    : looks(kLookBytesKept, [](const QImage& look) { return look.sizeInBytes(); }) {}
+    : looks(kLookBytesKept, [](const QImage& look) { return look.sizeInBytes(); })
+    , grooves(kLookBytesKept, [](const QImage& look) { return look.sizeInBytes(); }) {}
 
 void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                         QPainter* painter, const QWidget* widget) const {
@@ -248,6 +249,39 @@ void ScrollBarStyle::DrawOnCallingThread(ComplexControl control, const QStyleOpt
         painter->drawImage(area.topLeft(), *kept);
         return;
     }
+    if (!atRest) {
+        const QImage joined = DrawInPieces(control, *bar, area, first, second, ratio, widget);
+        painter->drawImage(area.topLeft(), joined);
+        return;
+    }
+    // The groove is the same under every thumb: it is drawn in pieces once for each look of the
+    // groove, and the thumb and the arrow buttons, which Fusion draws over it, are drawn over a
+    // copy of it in one go. No line of theirs is longer than the first piece, so no fill of theirs
+    // reaches the pool.
+    const GrooveKey grooveKey{option->rect.size(), ratio, static_cast<int>(option->state),
+                              static_cast<int>(option->direction), option->palette.cacheKey()};
+    const QImage* groove = grooves.Find(grooveKey);
+    if (!groove) {
+        QStyleOptionSlider grooveOnly(*bar);
+        grooveOnly.subControls &= SC_ScrollBarGroove;
+        groove = &grooves.Keep(
+            grooveKey, DrawInPieces(control, grooveOnly, area, first, second, ratio, widget));
+    }
+    QStyleOptionSlider overGroove(*bar);
+    overGroove.subControls &= ~SC_ScrollBarGroove;
+    QImage look = groove->copy();
+    QPainter onLook(&look);
+    onLook.translate(-area.topLeft());
+    QProxyStyle::drawComplexControl(control, &overGroove, &onLook, widget);
+    onLook.end();
+    painter->drawImage(area.topLeft(), look);
+    looks.Keep(key, std::move(look));
+}
+
+QImage ScrollBarStyle::DrawInPieces(ComplexControl control, const QStyleOptionSlider& bar,
+                                    const QRect& area, const QRect& first, const QRect& second,
+                                    qreal ratio, const QWidget* widget) const {
+    const int half = bar.rect.width() / 2;
     QRect firstKept = area;
     firstKept.setRight(half - 1);
     QRect secondKept = area;
@@ -263,17 +297,14 @@ void ScrollBarStyle::DrawOnCallingThread(ComplexControl control, const QStyleOpt
         piece.fill(Qt::transparent);
         QPainter onPiece(&piece);
         onPiece.translate(-drawn.topLeft());
-        QProxyStyle::drawComplexControl(control, option, &onPiece, widget);
+        QProxyStyle::drawComplexControl(control, &bar, &onPiece, widget);
         onPiece.end();
         onJoined.drawImage(
             kept.topLeft(), piece,
             QRectF(QPointF(kept.topLeft() - drawn.topLeft()) * ratio, QSizeF(kept.size()) * ratio));
     }
     onJoined.end();
-    painter->drawImage(area.topLeft(), joined);
-    if (atRest) {
-        looks.Keep(key, std::move(joined));
-    }
+    return joined;
 }
 
 QStyle* SharedScrollBarStyle() {

@@ -50,9 +50,15 @@ private:
     // the pixels kept from it (Qt rasterizes a shape cut by the edge of what it draws on a little
     // differently, so no kept pixel may come from a cut shape), and the pieces are joined. A bar at
     // rest (no part of it hovered or pressed) is drawn so once for each look, and copied after
-    // that.
+    // that; of a bar at rest only the groove is drawn in pieces, once for all the bars it lies
+    // under.
     void DrawOnCallingThread(ComplexControl control, const QStyleOptionComplex* option,
                              QPainter* painter, const QWidget* widget) const;
+    // The bar drawn twice, into `first` and `second` of its `area`, each piece keeping its half,
+    // and the halves joined into an image of the area.
+    QImage DrawInPieces(ComplexControl control, const QStyleOptionSlider& bar, const QRect& area,
+                        const QRect& first, const QRect& second, qreal ratio,
+                        const QWidget* widget) const;
 
     // What the look of a bar at rest depends on.
     struct BarKey {
@@ -76,6 +82,20 @@ private:
         }
     };
     mutable LookCache<BarKey, QImage> looks;
+    // What the look of a groove at rest depends on: not the thumb.
+    struct GrooveKey {
+        QSize size;
+        qreal ratio;
+        int states;
+        int direction;
+        qint64 palette;
+        friend bool operator==(const GrooveKey&, const GrooveKey&) = default;
+        friend size_t qHash(const GrooveKey& key, size_t seed = 0) {
+            return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.states,
+                              key.direction, key.palette);
+        }
+    };
+    mutable LookCache<GrooveKey, QImage> grooves;
 
     // While true, the base style works on a bar's 100 % layout, and every question it asks back
     // gets the base style's own answer.

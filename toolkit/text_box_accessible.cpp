@@ -97,7 +97,8 @@ class TextBoxAccessible : public QAccessibleWidget,
 public:
     explicit TextBoxAccessible(QLineEdit* box)
         : QAccessibleWidget(box, QAccessible::EditableText) {
-        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        // Written as Qt normalizes them, which it then has less to do for.
+        addControllingSignal(QStringLiteral("textChanged(QString)"));
         addControllingSignal(QStringLiteral("returnPressed()"));
     }
 

@@ -71,16 +71,6 @@ bool Magnifies(const QStyleOption& option) {
     return Zoom::Instance().Factor() != 1.0 && !option.rect.isEmpty();
 }
 
-// Whether the style draws as Fusion, also through proxy styles over it, such as the program's own
-// application style.
-bool IsFusion(const QStyle& style) {
-    const QStyle* drawing = &style;
-    while (const auto* proxy = qobject_cast<const QProxyStyle*>(drawing)) {
-        drawing = proxy->baseStyle();
-    }
-    return drawing->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
-}
-
 // Font metrics whose font dpi is `dpi`, the dpi by which Qt's styles scale their sizes.
 QFontMetrics AtDpi(const QFont& font, int dpi) {
     QImage device(1, 1, QImage::Format_Mono);

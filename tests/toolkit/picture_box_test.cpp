@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
+#include <QPalette>
 #include <QTest>
 
 #include <algorithm>
@@ -197,6 +198,10 @@ TEST(PictureBoxBorderTest, IsTheStylesPlainBoxOfItsLineWidth) {
     for (int line : {1, 2, 3}) {
         PictureBox box;
         box.setLineWidth(line);
+        // A border colour that no pixel left unpainted has.
+        QPalette palette = box.palette();
+        palette.setColor(box.foregroundRole(), QColor(200, 30, 40));
+        box.setPalette(palette);
         QFrame frame;
         frame.setFrameStyle(QFrame::Box | QFrame::Plain);
         frame.setLineWidth(line);

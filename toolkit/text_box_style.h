@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QProxyStyle>
 
+class QStyleOptionFrame;
+
 namespace quiravel::toolkit {
 
 // The application's style for text boxes, with one change: the panel of a line edit (its
@@ -19,6 +21,12 @@ public:
                        const QWidget* widget = nullptr) const override;
 
 private:
+    // The panel of `frame` at (0, 0) of a transparent pixmap of `ratio`.
+    QPixmap Panel(const QStyleOptionFrame& frame, qreal ratio, const QWidget* widget) const;
+    // The same as the base style draws it, at `size`.
+    QPixmap Drawn(const QStyleOptionFrame& frame, QSize size, qreal ratio,
+                  const QWidget* widget) const;
+
     // What a panel's pixels depend on.
     struct PanelKey {
         QSize size;

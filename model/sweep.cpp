@@ -49,10 +49,11 @@ void PlotStep(const Flight& flight, double t, double finalTime, const PlotExtent
 } // namespace
 
 SweepReadouts TimeSweep(const SimulationInput& input, const PlotExtents& extents,
-                        DrawingSurface& surface, FlightRecord* record) {
+                        DrawingSurface& surface, FlightRecord* record,
+                        const TrajectoryColours& colours) {
     const int sweepStart = SweepStartTime(input);
-    const Flight first{Trajectory(input.Projectile1), kProjectile1Colour, 1};
-    const Flight second{Trajectory(input.Projectile2), kProjectile2Colour, 2};
+    const Flight first{Trajectory(input.Projectile1), colours.Projectile1, 1};
+    const Flight second{Trajectory(input.Projectile2), colours.Projectile2, 2};
     const double finalTime = input.FinalTime;
     if (record) {
         record->reserve(record->size() + 2 * kSweepStepCount);

@@ -560,12 +560,19 @@ TEST_P(PlotMenuTest, OffersItsActionsInSpanishWithTheirKeys) {
     EXPECT_EQ(entries, (QStringList{QStringLiteral("Ampliar"), QStringLiteral("Reducir"),
                                     QString::fromUtf8("Tamaño original"), QString(),
                                     QString::fromUtf8("Copiar gráfica"),
-                                    QStringLiteral("Repetir en movimiento")}));
+                                    QStringLiteral("Repetir en movimiento"), QString(),
+                                    QStringLiteral("Encuentro"),
+                                    QStringLiteral("Conservar disparos anteriores"),
+                                    QStringLiteral("Borrar disparos anteriores"),
+                                    QStringLiteral("Copiar datos")}));
     EXPECT_EQ(keys, (QStringList{QStringLiteral("Ctrl++"), QStringLiteral("Ctrl+-"),
                                  QStringLiteral("Ctrl+0"), QString(), QStringLiteral("Ctrl+C"),
-                                 QStringLiteral("R")}));
-    // Nothing below 100 %, and nothing to copy or replay before a press has drawn.
-    EXPECT_EQ(enabled, (QList<bool>{true, false, true, true, false, false}));
+                                 QStringLiteral("R"), QString(), QStringLiteral("E"),
+                                 QStringLiteral("A"), QString(), QStringLiteral("Ctrl+Shift+C")}));
+    // Nothing below 100 %, and nothing to copy, replay, forget or copy as data before a press has
+    // drawn; the two aids can be switched on at any time.
+    EXPECT_EQ(enabled,
+              (QList<bool>{true, false, true, true, false, false, true, true, true, false, false}));
     EXPECT_EQ(menu->font(), QApplication::font(menu)); // its usual font at 100 %
     // With the mouse it opens where the click was, from the keyboard at the drawing's corner.
     const QPoint expected = GetParam().how == Opening::RightClick

@@ -53,17 +53,22 @@ QRect FiguresOverlay::NoteBox(const Note& note, const DrawingGeometry& geometry)
     const double width = std::ceil(text.width() + 2 * inset);
     const double height = std::ceil(text.height() + 2 * inset);
 
-    // Below and to the right of the point; on the other side of it where that runs out of the
-    // area; then pushed inside it.
-    const QPointF at = geometry.PixelCentre(note.x, note.y);
+    // The pixels of the drawing the rectangle falls in, edges included.
+    const QPointF corner1 = geometry.PixelCentre(note.x1, note.y1);
+    const QPointF corner2 = geometry.PixelCentre(note.x2, note.y2);
+    const double half = geometry.Length(0.5);
+    const QRectF beside = QRectF(corner1, corner2).normalized().adjusted(-half, -half, half, half);
     const double offset = kNoteOffset * zoom;
-    double left = at.x() + offset;
+    double left = beside.right() + offset;
     if (left + width > area.width() - margin) {
-        left = at.x() - offset - width;
+        left = beside.left() - offset - width;
     }
-    double top = at.y() + offset;
-    if (top + height > area.height() - margin) {
-        top = at.y() - offset - height;
+    const double below = beside.bottom() + offset;
+    const double above = beside.top() - offset - height;
+    double top = below;
+    if (below + height > area.height() - margin) {
+        const bool aboveFits = above >= margin;
+        top = aboveFits || beside.top() > area.height() - beside.bottom() ? above : below;
     }
     left = std::clamp(left, margin, std::max(margin, area.width() - margin - width));
     top = std::clamp(top, margin, std::max(margin, area.height() - margin - height));

@@ -46,10 +46,15 @@ public:
         Rgb colour;
         friend bool operator==(const Cross&, const Cross&) = default;
     };
-    // A text beside (x, y): below and to the right, or on whichever side it fits.
+    // A text beside what it tells of, the rectangle from (x1, y1) to (x2, y2) twips (a point when
+    // they are equal): below it where the note fits there, else above it where it fits, else on
+    // the side with more room; to the right of it, or to its left where it does not fit on the
+    // right; then pushed inside the drawing area.
     struct Note {
-        float x = 0;
-        float y = 0;
+        float x1 = 0;
+        float y1 = 0;
+        float x2 = 0;
+        float y2 = 0;
         QString text; // lines parted by '\n'
         friend bool operator==(const Note&, const Note&) = default;
     };

@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace quiravel::ui {
@@ -107,10 +108,22 @@ void PlotComparison::SetEncounterFigures() {
             const QPointF at = OnPlot(shown->Extents, crossing.Point);
             figures.Crosses.push_back({x(at), y(at), kCrossHalf, kCrossColour});
         }
+        // The note beside the rings and the crosses, never over them where there is room.
+        toolkit::FiguresOverlay::Note note{x(first), y(first), x(first), y(first), {}};
+        const auto hold = [&note](float px, float py) {
+            note.x1 = std::min(note.x1, px);
+            note.y1 = std::min(note.y1, py);
+            note.x2 = std::max(note.x2, px);
+            note.y2 = std::max(note.y2, py);
+        };
+        hold(x(second), y(second));
+        for (const toolkit::FiguresOverlay::Cross& cross : figures.Crosses) {
+            hold(cross.x, cross.y);
+        }
         QStringList lines{NearestApproachText(nearest, format, Wording::Shown)};
         lines << PathsTexts(shown->Crossings, format, Wording::Shown);
-        const QPointF middle = OnPlot(shown->Extents, MeetingPoint(nearest));
-        figures.Notes.push_back({x(middle), y(middle), lines.join(QLatin1Char('\n'))});
+        note.text = lines.join(QLatin1Char('\n'));
+        figures.Notes.push_back(std::move(note));
     }
     encounter.SetFigures(std::move(figures));
 }

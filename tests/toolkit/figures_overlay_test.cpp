@@ -35,7 +35,7 @@ Figures EveryKind() {
     figures.Lines = {{1500, 1500, 3000, 2250, kBlack}};
     figures.Rings = {{1500, 1500, 5, kBlue}, {3000, 2250, 5, kGreen}};
     figures.Crosses = {{4500, 600, 3, kRed}};
-    figures.Notes = {{5990, 4990, QStringLiteral("Distancia mínima 12,3 en t = 2,36")}};
+    figures.Notes = {{5990, 4990, 5990, 4990, QStringLiteral("Distancia mínima 12,3 en t = 2,36")}};
     return figures;
 }
 
@@ -134,7 +134,7 @@ TEST_P(FiguresOverlayTest, NotesStayInsideTheDrawingArea) {
     EXPECT_LT(corner.height(), 2 * metrics.lineSpacing() + 10 * geometry.Zoom()) << "one line";
 
     const FiguresOverlay::Note longNote{
-        3000, 500,
+        3000, 500, 3000, 500,
         QStringLiteral("Las trayectorias se cruzan en (40,0; 12,3): el proyectil 1 pasa en t = "
                        "2,83 y el 2 en t = 4,10\nDistancia mínima 12,3 en t = 2,36")};
     const QRect wrapped = FiguresOverlay::NoteBox(longNote, geometry);
@@ -147,6 +147,28 @@ TEST_P(FiguresOverlayTest, NotesStayInsideTheDrawingArea) {
     const QRegion differ = Differences(Shown(), Kept());
     EXPECT_FALSE(differ.isEmpty());
     EXPECT_TRUE((differ - QRegion(wrapped)).isEmpty());
+}
+
+// A note beside a rectangle stands clear of it: below it where there is room, else above it;
+// where neither has room, on the side with more.
+TEST_P(FiguresOverlayTest, NotesStandClearOfWhatTheyTellOf) {
+    const DrawingGeometry geometry = box->Geometry();
+    const QString text = QStringLiteral("Distancia mínima 12,3 en t = 2,36");
+    const auto pixels = [&geometry](float x1, float y1, float x2, float y2) {
+        return QRectF(geometry.PixelCentre(x1, y1), geometry.PixelCentre(x2, y2)).toAlignedRect();
+    };
+    // Pixels 100 to 200 down: room below.
+    const QRect middle = FiguresOverlay::NoteBox({1500, 1500, 3000, 3000, text}, geometry);
+    EXPECT_FALSE(middle.intersects(pixels(1500, 1500, 3000, 3000)));
+    EXPECT_GT(middle.top(), geometry.PixelCentre(0, 3000).y());
+    // Down to pixel 313 of 333: room above only.
+    const QRect low = FiguresOverlay::NoteBox({1500, 1500, 3000, 4700, text}, geometry);
+    EXPECT_FALSE(low.intersects(pixels(1500, 1500, 3000, 4700)));
+    EXPECT_LT(low.bottom(), geometry.PixelCentre(0, 1500).y());
+    // From pixel 6 to 326: the room above is less than below, where it stands, inside the area.
+    const QRect tall = FiguresOverlay::NoteBox({1500, 90, 3000, 4890, text}, geometry);
+    EXPECT_GT(tall.top(), geometry.Size().height() / 2);
+    EXPECT_TRUE(QRect(QPoint(0, 0), geometry.Size()).contains(tall));
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, FiguresOverlayTest,

@@ -9,8 +9,10 @@
 namespace quiravel::bench {
 
 // A press of "Aceptar" on a shown main form, up to the end of the repaint it causes; with
-// blankReadouts, each press also changes the eight readout boxes.
-void Press(benchmark::State& state, const BenchInput& input, bool blankReadouts);
+// blankReadouts, each press also changes the eight readout boxes. With `earlier` above 0,
+// "Conservar disparos anteriores" is on and that many presses of other settings were made before,
+// so that each press draws the last of them (five at the most) under its own.
+void Press(benchmark::State& state, const BenchInput& input, bool blankReadouts, int earlier = 0);
 // What the model computes of a press: extents and guard, frame and sweep, drawn on nothing.
 void Model(benchmark::State& state, const BenchInput& input);
 // The least a press can cost: the points of the sweep set straight into an image.

@@ -58,6 +58,9 @@ int main(int argc, char* argv[]) {
         add("model", quiravel::bench::Model, input);
     }
     for (const auto& input : kInputs) {
+        add("model_over_5_earlier", quiravel::bench::ModelOverEarlier, input);
+    }
+    for (const auto& input : kInputs) {
         if (input.plotted) { // a refused press plots nothing: there is no floor to compare with
             add("floor", quiravel::bench::Floor, input);
         }

@@ -44,16 +44,19 @@ void SetBars(QWidget& form, const SimulationInput& input) {
     }
 }
 
-// The press of `bench` with both speeds a little lower: another flight in a smaller plot.
-SimulationInput Slower(const SimulationInput& input, int by) {
-    SimulationInput slower = input;
-    for (ProjectileLaunch* p : {&slower.Projectile1, &slower.Projectile2}) {
-        p->Speed = static_cast<std::int16_t>(std::max(0, p->Speed - by));
-    }
-    return slower;
-}
-
 } // namespace
+
+std::vector<SimulationInput> EarlierPresses(const SimulationInput& input, int count) {
+    std::vector<SimulationInput> presses;
+    for (int n = count; n > 0; --n) {
+        SimulationInput slower = input;
+        for (ProjectileLaunch* p : {&slower.Projectile1, &slower.Projectile2}) {
+            p->Speed = static_cast<std::int16_t>(std::max(0, p->Speed - 5 * n));
+        }
+        presses.push_back(slower);
+    }
+    return presses;
+}
 
 void Press(benchmark::State& state, const BenchInput& bench, bool blankReadouts, int earlier) {
     // Made like the program makes it; deleteLater would wait for an event loop.
@@ -76,8 +79,8 @@ void Press(benchmark::State& state, const BenchInput& bench, bool blankReadouts,
                 action->trigger();
             }
         }
-        for (int n = earlier; n > 0; --n) {
-            SetBars(*form, Slower(bench.input, 5 * n));
+        for (const SimulationInput& press : EarlierPresses(bench.input, earlier)) {
+            SetBars(*form, press);
             aceptar->click();
         }
         SetBars(*form, bench.input);

@@ -22,6 +22,7 @@
 #include "ui/form1.h"
 #include "ui/plot_comparison.h"
 
+#include "model/plot.h"
 #include "model/settings.h"
 #include "toolkit/drawing_record.h"
 #include "toolkit/picture_box.h"
@@ -60,14 +61,12 @@ using Figures = toolkit::FiguresOverlay::Figures;
 constexpr SimulationInput kCrossing{{0, 0, 0, 0, 10}, {2, 20, 0, 0, 0}, 5};
 constexpr SimulationInput kDart{{0, 0, 0, 45, 30}, {0, 50, 50, 0, 0}, 5};
 constexpr SimulationInput kSamePath{{0, 0, 0, 45, 20}, {2, 0, 0, 45, 20}, 5};
-// Both launched at 0 from the origin and from (10, 0), at 45 and the speed given: each flies
-// through all 4801 steps of its sweep, inside the plot.
+// Both launched at 0 from the origin and from (10, 0), at 45 and the speed given.
 SimulationInput Thrown(int speed) {
     return {{0, 0, 0, 45, static_cast<std::int16_t>(speed)},
             {0, 10, 0, 45, static_cast<std::int16_t>(speed)},
             4};
 }
-constexpr std::size_t kPointsOfAPress = 2 * 4801;
 const SimulationInput kRefused{}; // everything at 0
 
 constexpr Rgb kFadedBlue{153, 153, 243};
@@ -138,6 +137,39 @@ protected:
                          : 0;
         }
         return faded;
+    }
+
+    // Whether the plot shows exactly what the press of `input` draws over `earlier` (oldest first)
+    // on a surface that keeps every call, to the device pixel, and no earlier press but those.
+    testing::AssertionResult DrawnOver(const SimulationInput& input,
+                                       const std::vector<SimulationInput>& earlier) const {
+        std::vector<SimulationInput> shown;
+        for (const Shot& shot : comparison->ShownEarlier()) {
+            shown.insert(shown.begin(), shot.Input);
+        }
+        const auto settings = [](const std::vector<SimulationInput>& inputs) {
+            std::vector<SettingValues> values;
+            for (const SimulationInput& input : inputs) {
+                values.push_back(SettingValuesOf(input));
+            }
+            return values;
+        };
+        if (settings(shown) != settings(earlier)) {
+            return testing::AssertionFailure() << shown.size() << " earlier presses shown";
+        }
+        toolkit::DrawingRecord every;
+        every.SetColours(plot->Record().Background(),
+                         QColor(plot->Record().Foreground().red, plot->Record().Foreground().green,
+                                plot->Record().Foreground().blue));
+        const toolkit::LocaleNumberFormat spanish(QLocale(QLocale::Spanish, QLocale::Spain));
+        if (!PlotPress(input, earlier, every, spanish)) {
+            return testing::AssertionFailure() << "the press draws nothing";
+        }
+        const QImage expected = every.Rendered(plot->Geometry(), plot->font());
+        if (plot->Record().Rendered(plot->Geometry(), plot->font()) != expected) {
+            return testing::AssertionFailure() << "the plot is drawn otherwise";
+        }
+        return testing::AssertionSuccess();
     }
 
     // The drawing area as the widget paints it, overlays included.
@@ -314,7 +346,12 @@ TEST_F(ComparisonTest, KeepingDrawsTheLastFiveEarlierPressesFaded) {
     EXPECT_EQ(SaidLast(), QStringLiteral("Conservar disparos anteriores activado"));
     for (int n = 0; n < 7; ++n) {
         Press(Thrown(10 + 10 * n));
-        EXPECT_EQ(FadedPoints(), std::min(n, 5) * kPointsOfAPress) << "press " << n;
+        std::vector<SimulationInput> earlier;
+        for (int k = std::max(0, n - 5); k < n; ++k) {
+            earlier.push_back(Thrown(10 + 10 * k));
+        }
+        EXPECT_TRUE(DrawnOver(Thrown(10 + 10 * n), earlier)) << "press " << n;
+        EXPECT_EQ(FadedPoints() > 0, n > 0) << "press " << n;
         EXPECT_EQ(Forget()->isEnabled(), true);
     }
     const std::vector<Shot> earlier = comparison->ShownEarlier();
@@ -340,7 +377,7 @@ TEST_F(ComparisonTest, RefusedPressKeepsNothing) {
     EXPECT_EQ(FadedPoints(), 0u);
     Press(kRefused);
     Press(Thrown(20));
-    EXPECT_EQ(FadedPoints(), kPointsOfAPress) << "only the first press is under the second";
+    EXPECT_TRUE(DrawnOver(Thrown(20), {Thrown(10)})) << "only the first press is under the second";
 }
 
 // Switched off, the plot shows its press alone, drawn as a press of it draws it, and every later
@@ -350,7 +387,7 @@ TEST_F(ComparisonTest, SwitchedOffEveryPressDrawsAsWithoutEarlierPresses) {
     Press(Thrown(10));
     Press(Thrown(30));
     Press(kCrossing);
-    ASSERT_EQ(FadedPoints(), 2 * kPointsOfAPress);
+    ASSERT_TRUE(DrawnOver(kCrossing, {Thrown(10), Thrown(30)}));
     Key(Qt::Key_A);
     EXPECT_FALSE(Keep()->isChecked());
     EXPECT_EQ(SaidLast(), QStringLiteral("Conservar disparos anteriores desactivado"));
@@ -374,7 +411,7 @@ TEST_F(ComparisonTest, ForgettingLeavesThePressAlone) {
     Keep()->trigger();
     Press(Thrown(10));
     Press(Thrown(30));
-    ASSERT_EQ(FadedPoints(), kPointsOfAPress);
+    ASSERT_TRUE(DrawnOver(Thrown(30), {Thrown(10)}));
     plot->setFocus();
     Forget()->trigger();
     EXPECT_EQ(SaidLast(), QStringLiteral("Disparos anteriores borrados"));
@@ -390,7 +427,7 @@ TEST_F(ComparisonTest, ForgettingLeavesThePressAlone) {
     Press(Thrown(50));
     EXPECT_EQ(FadedPoints(), 0u);
     Press(Thrown(70));
-    EXPECT_EQ(FadedPoints(), kPointsOfAPress);
+    EXPECT_TRUE(DrawnOver(Thrown(70), {Thrown(50)}));
 }
 
 // The rows of a text/plain table.

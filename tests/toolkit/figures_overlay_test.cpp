@@ -8,6 +8,7 @@
 #include "toolkit/tool_tip.h"
 #include "toolkit/zoom.h"
 
+#include "support/pixel_differences.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
@@ -69,20 +70,6 @@ protected:
     }
     QImage Kept() const { return box->Drawing().convertToFormat(QImage::Format_RGB32); }
 
-    // The pixels of the drawing area (device-independent) where two images of it differ.
-    static QRegion Differences(const QImage& a, const QImage& b) {
-        QRegion differ;
-        const double ratio = a.devicePixelRatio();
-        for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x) {
-                if (a.pixel(x, y) != b.pixel(x, y)) {
-                    differ += QRect(static_cast<int>(x / ratio), static_cast<int>(y / ratio), 1, 1);
-                }
-            }
-        }
-        return differ;
-    }
-
     FiguresOverlay figures;
     std::unique_ptr<PictureBox> box;
 };
@@ -94,7 +81,7 @@ TEST_P(FiguresOverlayTest, PaintsOnlyWhereItCoversAndNeverIntoTheDrawing) {
     figures.SetShown(true);
     EXPECT_TRUE(Kept() == kept) << "the figures went into the drawing";
     const QImage shown = Shown();
-    const QRegion differ = Differences(shown, kept);
+    const QRegion differ = test::PixelDifferences(shown, kept);
     const QRegion covers = figures.Covers(box->Geometry());
     EXPECT_TRUE((differ - covers).isEmpty()) << "painted outside what it covers";
     // Every figure shows: each one's bounding box has changed pixels.
@@ -144,7 +131,7 @@ TEST_P(FiguresOverlayTest, NotesStayInsideTheDrawingArea) {
     EXPECT_GT(wrapped.top(), geometry.PixelCentre(3000, 500).y());
     figures.SetFigures({{}, {}, {}, {longNote}});
     figures.SetShown(true);
-    const QRegion differ = Differences(Shown(), Kept());
+    const QRegion differ = test::PixelDifferences(Shown(), Kept());
     EXPECT_FALSE(differ.isEmpty());
     EXPECT_TRUE((differ - QRegion(wrapped)).isEmpty());
 }

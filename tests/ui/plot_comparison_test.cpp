@@ -27,6 +27,7 @@
 #include "toolkit/drawing_record.h"
 #include "toolkit/picture_box.h"
 
+#include "support/pixel_differences.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
@@ -270,16 +271,9 @@ TEST_F(ComparisonTest, EncounterMarksTheNearestPositionsAndTheCrossing) {
     const QImage shown = Shown();
     EXPECT_FALSE(shown == before);
     EXPECT_TRUE(plot->Drawing().convertToFormat(QImage::Format_RGB32) == before);
-    const double ratio = shown.devicePixelRatio();
-    const QRegion covers = overlay.Covers(plot->Geometry());
-    int outside = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            const QPoint pixel(static_cast<int>(x / ratio), static_cast<int>(y / ratio));
-            outside += shown.pixel(x, y) != before.pixel(x, y) && !covers.contains(pixel) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(outside, 0);
+    const QRegion differ = test::PixelDifferences(shown, before);
+    EXPECT_TRUE((differ - overlay.Covers(plot->Geometry())).isEmpty())
+        << "painted outside what it covers";
 
     // A new press moves it to the new press's flights.
     Press(kDart);

@@ -24,6 +24,11 @@ QPixmap ZoomedPicture(const QPixmap& picture, double zoom) {
     return picture.scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// How far a frame of `margins` puts the window's centre from its client area's centre.
+QPointF FrameCentreShift(const QMargins& margins) {
+    return {(margins.right() - margins.left()) / 2.0, (margins.bottom() - margins.top()) / 2.0};
+}
+
 } // namespace
 
 Form::Form(const QString& caption, int widthTwips, int heightTwips)
@@ -68,12 +73,12 @@ QSize Form::ClientSizeAt(double factor) const {
             TwipsToPixels(clientTwips.height(), factor)};
 }
 
-// Known once the window exists; on X11 only once the window manager has framed it.
+// Known once the window exists; on X11 only once the window manager has framed it. Asked of the
+// window, which asks the window system while they may have changed: the widget's frame geometry
+// keeps what it knew until the window next moves or is resized.
 QMargins Form::FrameMargins() const {
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
+    const QWindow* window = windowHandle();
+    return window ? window->frameMargins() : QMargins();
 }
 
 bool Form::FitsItsScreenAt(double factor) const {
@@ -121,8 +126,14 @@ void Form::PlaceWindow(QSize client) {
     if (!anchor) {
         anchor = QRectF(area).center();
     } else if (geometry().topLeft() != placedGeometry.topLeft()) {
-        anchor = QRectF(frameGeometry()).center(); // the user moved it
+        anchor = QRectF(geometry().marginsAdded(margins)).center(); // the user moved it
+    } else if (margins != placedMargins) {
+        // Framed since it was placed, as on X11, where the window manager frames a window once it
+        // is shown, around its client area where it was put: the centre belongs where the new
+        // frame has it, by as much as the frame's sides move its centre from the client's.
+        *anchor += FrameCentreShift(margins) - FrameCentreShift(placedMargins);
     }
+    placedMargins = margins;
     placedGeometry = PlaceInArea(client.grownBy(margins), *anchor, area).marginsRemoved(margins);
     setGeometry(placedGeometry);
 }

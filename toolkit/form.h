@@ -98,7 +98,8 @@ private:
     // Where the window's centre belongs, in screen coordinates: the middle of the available area
     // at the first showing, or where the user moved the window to.
     std::optional<QPointF> anchor;
-    QRect placedGeometry; // the client geometry last set by PlaceWindow
+    QRect placedGeometry;   // the client geometry last set by PlaceWindow
+    QMargins placedMargins; // and the frame it was placed with
     // The zoom counts the form from its making until it is unloaded or destroyed.
     Zoom::Registration registration;
 };

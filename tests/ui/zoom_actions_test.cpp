@@ -37,14 +37,18 @@ protected:
 };
 
 TEST_F(ZoomActionsTest, ShowTheirKeysAndAreDisabledAtTheEnds) {
-    ASSERT_EQ(actions.size(), 3);
+    ASSERT_EQ(actions.size(), 4);
     EXPECT_EQ(actions, form.actions());
     EXPECT_EQ(actions[0]->text(), QStringLiteral("Ampliar"));
     EXPECT_EQ(actions[1]->text(), QStringLiteral("Reducir"));
     EXPECT_EQ(actions[2]->text(), QString::fromUtf8("Tamaño original"));
+    EXPECT_EQ(actions[3]->text(), QStringLiteral("Pantalla completa"));
     EXPECT_EQ(actions[0]->shortcut().toString(), QStringLiteral("Ctrl++"));
     EXPECT_EQ(actions[1]->shortcut().toString(), QStringLiteral("Ctrl+-"));
     EXPECT_EQ(actions[2]->shortcut().toString(), QStringLiteral("Ctrl+0"));
+    EXPECT_EQ(actions[3]->shortcut().toString(), QStringLiteral("F11"));
+    EXPECT_TRUE(actions[3]->isCheckable());
+    EXPECT_FALSE(actions[3]->isChecked());
     EXPECT_TRUE(actions[0]->isEnabled());
     EXPECT_FALSE(actions[1]->isEnabled());
     EXPECT_FALSE(actions[2]->isEnabled());

@@ -21,6 +21,7 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/zoom.h"
 
+#include "replay_driver.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,251 @@ INSTANTIATE_TEST_SUITE_P(
         Projected{"title_xga", false, "xga", 1.4375, "Command1", {160, 644, 277, 59}},
         Projected{"title_xga_hidpi", false, "xga_hidpi", 1.4375, "Command1", {160, 644, 277, 59}}),
     test::RowName());
+
+// "Ampliar", "Reducir", "Tamaño original" and "Pantalla completa" of a form.
+QList<QAction*> ZoomActionsOf(const Form& form) {
+    return {Child<QAction>(&form, QStringLiteral("ZoomIn")),
+            Child<QAction>(&form, QStringLiteral("ZoomOut")),
+            Child<QAction>(&form, QStringLiteral("ZoomReset")),
+            Child<QAction>(&form, QStringLiteral("FullScreen"))};
+}
+
+// Zoom steps in full screen, from the top the screen allows, with the zoom's keys: the program's
+// steps below the top, then the top; the program's zoom stays at 100 %. The main form's Picture1
+// at 1.25 on hd: 400, 240, 500, 416.67 from (187, 28); at 1 from (277, 94). On the projector at
+// 1.75: 560, 336, 700, 583.33 from (325, 75); at 1.5: 480, 288, 600, 500 from (416, 141).
+enum class Key { In, Out, Reset, KeypadOut, KeypadInsert };
+
+struct FullScreenPath : test::NamedRow {
+    const char* screen;
+    std::vector<Key> path;
+    double factor;
+    QRect picture;
+    bool canZoomIn, canZoomOut;
+};
+
+class FullScreenStepTest : public FullScreenTest,
+                           public testing::WithParamInterface<FullScreenPath> {};
+
+TEST_P(FullScreenStepTest, StepsAmongTheProgramsStepsBelowItsTop) {
+    const FullScreenPath& p = GetParam();
+    Form1& form = MainForm();
+    ShowActive(form, p.screen);
+    PressF11(form);
+    ASSERT_TRUE(CoversScreen(form, p.screen));
+    for (const Key key : p.path) {
+        switch (key) {
+        case Key::In:
+            KeyOn(form, Qt::Key_Plus, Qt::ControlModifier);
+            break;
+        case Key::Out:
+            KeyOn(form, Qt::Key_Minus, Qt::ControlModifier);
+            break;
+        case Key::Reset:
+            KeyOn(form, Qt::Key_0, Qt::ControlModifier);
+            break;
+        case Key::KeypadOut:
+            KeyOn(form, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+            break;
+        case Key::KeypadInsert:
+            KeyOn(form, Qt::Key_Insert, Qt::ControlModifier | Qt::KeypadModifier);
+            break;
+        }
+    }
+    EXPECT_EQ(form.ZoomFactor(), p.factor);
+    EXPECT_EQ(Child<QWidget>(&form, QStringLiteral("Picture1"))->geometry(), p.picture);
+    EXPECT_EQ(Zoom::Instance().Percent(), 100);
+    EXPECT_TRUE(form.IsFullScreen());
+    const QList<QAction*> actions = ZoomActionsOf(form);
+    EXPECT_EQ(actions[0]->isEnabled(), p.canZoomIn) << "Ampliar";
+    EXPECT_EQ(actions[1]->isEnabled(), p.canZoomOut) << "Reducir";
+    EXPECT_EQ(actions[2]->isEnabled(), p.canZoomOut) << "Tamaño original";
+    EXPECT_TRUE(actions[3]->isChecked()) << "Pantalla completa";
+}
+
+using K = Key;
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FullScreenStepTest,
+    testing::Values(
+        FullScreenPath{"at_the_top", "hd", {}, 1.3125, {584, 263, 525, 438}, false, true},
+        FullScreenPath{"in_at_the_top", "hd", {K::In}, 1.3125, {584, 263, 525, 438}, false, true},
+        FullScreenPath{"out", "hd", {K::Out}, 1.25, {587, 268, 500, 417}, true, true},
+        FullScreenPath{"out_twice", "hd", {K::Out, K::Out}, 1.0, {597, 286, 400, 333}, true, false},
+        FullScreenPath{"out_past_the_bottom",
+                       "hd",
+                       {K::Out, K::Out, K::Out},
+                       1.0,
+                       {597, 286, 400, 333},
+                       true,
+                       false},
+        FullScreenPath{
+            "down_and_up", "hd", {K::Out, K::Out, K::In}, 1.25, {587, 268, 500, 417}, true, true},
+        FullScreenPath{
+            "back_to_the_top", "hd", {K::Out, K::In}, 1.3125, {584, 263, 525, 438}, false, true},
+        FullScreenPath{"reset", "hd", {K::Reset}, 1.0, {597, 286, 400, 333}, true, false},
+        FullScreenPath{
+            "keypad_insert", "hd", {K::KeypadInsert}, 1.0, {597, 286, 400, 333}, true, false},
+        FullScreenPath{
+            "projector_out", "projector", {K::Out}, 1.75, {885, 411, 700, 583}, true, true},
+        FullScreenPath{"projector_keypad_out_twice",
+                       "projector",
+                       {K::KeypadOut, K::KeypadOut},
+                       1.5,
+                       {896, 429, 600, 500},
+                       true,
+                       true}),
+    test::RowName());
+
+// Ways out of full screen, from a window at a zoom and a place: each gives the window back its
+// zoom, size and place, and its factor to the program's zoom.
+enum class Leave { F11, EscOnATextBox, EscOnThePlot, Menu, WindowSystem };
+
+struct Leaving : test::NamedRow {
+    Leave way;
+    int percent; // the program's zoom
+    bool moved;  // by the user before full screen
+};
+
+class LeavingTest : public FullScreenTest, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(LeavingTest, GivesTheWindowBackItsZoomSizeAndPlace) {
+    const Leaving& p = GetParam();
+    Form1& form = MainForm();
+    ShowActive(form, "projector");
+    ASSERT_EQ(test::ZoomUpTo(p.percent), p.percent);
+    if (p.moved) {
+        form.move(form.pos() + QPoint(-120, 50));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.pos().y() > 0; }));
+    }
+    const QRect windowed = form.geometry();
+    const double factor = form.ZoomFactor();
+    PressF11(form);
+    ASSERT_TRUE(CoversScreen(form, "projector"));
+    auto* plot = Child<toolkit::PictureBox>(&form, QStringLiteral("Picture1"));
+    switch (p.way) {
+    case Leave::F11:
+        PressF11(form);
+        break;
+    case Leave::EscOnATextBox:
+        Child<QLineEdit>(&form, QStringLiteral("Text3"))->setFocus();
+        KeyOn(form, Qt::Key_Escape);
+        break;
+    case Leave::EscOnThePlot:
+        plot->setFocus();
+        KeyOn(form, Qt::Key_Escape);
+        break;
+    case Leave::Menu: {
+        plot->setFocus();
+        KeyOn(form, Qt::Key_Menu);
+        QMenu* menu = plot->ContextMenu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QAction* entry = ZoomActionsOf(form)[3];
+        ASSERT_TRUE(menu->actions().contains(entry));
+        EXPECT_TRUE(entry->isChecked());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        break;
+    }
+    case Leave::WindowSystem: // as a window manager's key may; the platform tells of it later
+        form.windowHandle()->setWindowStates(Qt::WindowNoState);
+        break;
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.IsFullScreen(); }));
+    EXPECT_FALSE(ZoomActionsOf(form)[3]->isChecked());
+    EXPECT_EQ(form.ZoomFactor(), factor);
+    EXPECT_EQ(Zoom::Instance().Percent(), p.percent);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.geometry() == windowed; }))
+        << "at " << form.geometry().x() << ", " << form.geometry().y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingTest,
+                         testing::Values(Leaving{"f11", Leave::F11, 100, false},
+                                         Leaving{"f11_at_150_moved", Leave::F11, 150, true},
+                                         Leaving{"esc_on_a_text_box", Leave::EscOnATextBox, 125,
+                                                 false},
+                                         Leaving{"esc_on_the_plot", Leave::EscOnThePlot, 100, true},
+                                         Leaving{"menu", Leave::Menu, 200, false},
+                                         Leaving{"window_system", Leave::WindowSystem, 100, true}),
+                         test::RowName());
+
+// Esc stops a replay before it takes the window out of full screen.
+TEST_F(FullScreenTest, EscStopsAReplayFirst) {
+    Form1& form = MainForm();
+    test::ReplayDriver drive(form);
+    ShowActive(form, "projector");
+    drive.Set({{0, -50, 20, 60, 40}, {3, -100, -20, 30, 60}, 4});
+    drive.Press();
+    PressF11(form);
+    ASSERT_TRUE(CoversScreen(form, "projector"));
+    drive.PressR();
+    drive.At(500);
+    ASSERT_TRUE(drive.replay->IsRunning());
+    KeyOn(form, Qt::Key_Escape);
+    EXPECT_FALSE(drive.replay->IsRunning());
+    EXPECT_TRUE(form.IsFullScreen());
+    KeyOn(form, Qt::Key_Escape);
+    EXPECT_FALSE(form.IsFullScreen());
+}
+
+// The other form is drawn at the program's zoom whatever the full-screen form's factor, and the
+// program's zoom changes nothing of the full-screen form until it leaves full screen.
+TEST_F(FullScreenTest, TheOtherFormStaysAtTheProgramsZoom) {
+    Form1& main = MainForm();
+    ShowActive(main, "projector");
+    PressF11(main);
+    ASSERT_TRUE(CoversScreen(main, "projector"));
+    auto* picture = Child<QWidget>(&main, QStringLiteral("Picture1"));
+    const QRect projected = picture->geometry();
+    Form2& title = TitleForm();
+    ShowActive(title, "hd");
+    EXPECT_EQ(title.ZoomFactor(), 1.0);
+    EXPECT_FALSE(title.IsFullScreen());
+    KeyOn(title, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(Zoom::Instance().Percent(), 125);
+    EXPECT_EQ(title.size(), QSize(753, 649)); // 752.5 x 648.75
+    EXPECT_EQ(main.ZoomFactor(), 2.0);
+    EXPECT_EQ(picture->geometry(), projected);
+    // Out of full screen at the program's zoom now, 906 x 664, around its centre in the window.
+    const QPointF centre = QRectF(ScreenNamed("projector")->availableGeometry()).center();
+    main.SetFullScreen(false);
+    EXPECT_EQ(main.ZoomFactor(), 1.25);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.size() == QSize(906, 664); }));
+    EXPECT_TRUE(test::IsCentred(main)) << centre.x() << ", " << centre.y();
+}
+
+// "Regresar", "Continuar" and the close box from full screen: each form goes full screen only when
+// asked, and a form hidden in full screen comes back in it.
+TEST_F(FullScreenTest, NavigationKeepsEachFormsOwnState) {
+    Form1& main = MainForm();
+    ShowActive(main, "projector");
+    PressF11(main);
+    ASSERT_TRUE(CoversScreen(main, "projector"));
+    Child<QPushButton>(&main, QStringLiteral("Command4"))->click(); // "Regresar"
+    Form2* title = LoadedTitleForm();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(title));
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_FALSE(title->IsFullScreen());
+    EXPECT_EQ(title->ZoomFactor(), 1.0);
+    EXPECT_EQ(title->size(), QSize(602, 519));
+    Child<QPushButton>(title, QStringLiteral("Command1"))->click(); // "Continuar"
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    EXPECT_TRUE(main.IsFullScreen());
+    EXPECT_TRUE(CoversScreen(main, "projector"));
+    EXPECT_EQ(main.ZoomFactor(), 2.0);
+    // The close box: the title form, then a new main form in a window at 100 %.
+    main.close();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(title));
+    EXPECT_FALSE(title->IsFullScreen());
+    Child<QPushButton>(title, QStringLiteral("Command1"))->click();
+    Form1* again = LoadedMainForm();
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(again));
+    EXPECT_FALSE(again->IsFullScreen());
+    EXPECT_EQ(again->ZoomFactor(), 1.0);
+    EXPECT_EQ(again->size(), QSize(725, 531));
+}
 
 } // namespace
 } // namespace quiravel::ui

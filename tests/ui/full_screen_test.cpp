@@ -391,5 +391,47 @@ TEST_F(FullScreenTest, NavigationKeepsEachFormsOwnState) {
     EXPECT_EQ(again->size(), QSize(725, 531));
 }
 
+// A form in full screen at 2, the main form's top on the projector and a step below the title
+// form's, looks pixel for pixel as in a window at the program's 200 %: every control, the plot and
+// the scroll bars included, is drawn at its form's factor, not at the program's zoom. The client
+// area at 2 is 1450 x 1062 for the main form, from (235, 9), and 1204 x 1038 for the title form,
+// from (358, 21).
+struct SameLook : test::NamedRow {
+    bool onMain;
+    const char* screen;
+    QRect client; // in full screen at 2
+};
+
+class SameLookTest : public FullScreenTest, public testing::WithParamInterface<SameLook> {};
+
+TEST_P(SameLookTest, FullScreenAtAStepLooksAsTheWindowAtThatStep) {
+    const SameLook& p = GetParam();
+    Form& form = p.onMain ? static_cast<Form&>(MainForm()) : TitleForm();
+    ShowActive(form, p.screen);
+    if (p.onMain) {
+        test::ReplayDriver drive(MainForm());
+        drive.Set({{0, -50, 20, 60, 40}, {3, -100, -20, 30, 60}, 4});
+        drive.Press();
+    }
+    PressF11(form);
+    ASSERT_TRUE(CoversScreen(form, p.screen));
+    if (!p.onMain) {
+        KeyOn(form, Qt::Key_Minus, Qt::ControlModifier); // from 2.0625
+    }
+    ASSERT_EQ(form.ZoomFactor(), 2.0);
+    const QImage fullScreen = form.grab(p.client).toImage();
+    PressF11(form);
+    ASSERT_EQ(test::ZoomUpTo(200), 200);
+    const QImage windowed = form.grab().toImage();
+    ASSERT_EQ(windowed.size(), fullScreen.size());
+    EXPECT_TRUE(windowed == fullScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, SameLookTest,
+    testing::Values(SameLook{"title", false, "projector", {358, 21, 1204, 1038}},
+                    SameLook{"title_hidpi", false, "projector_hidpi", {358, 21, 1204, 1038}}),
+    test::RowName());
+
 } // namespace
 } // namespace quiravel::ui

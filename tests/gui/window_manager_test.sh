@@ -2,7 +2,8 @@
 # The built program under a window manager (openbox) on its own X server, which frames each form's
 # window once it is shown: a zoom round trip, up to the largest step and back with Ctrl+0, leaves
 # each form where it first appeared, the first round trip as the later ones; the keypad's zoom keys
-# act with NumLock on and off.
+# act with NumLock on and off; F11 and Esc take each form into full screen and back to its place,
+# and the form's buttons work there.
 #
 # Usage: window_manager_test.sh PROGRAM [WORK_DIR]
 # WORK_DIR keeps the logs; it is emptied first.
@@ -99,10 +100,36 @@ echo "title form at $title_place"
 round_trip "$title" "$title_place" 602x519 1054x908 "title form after a first round trip"
 round_trip "$title" "$title_place" 602x519 1054x908 "title form after a second round trip"
 
+# Full screen on the title form, F11, and out of it with Esc: back where it was.
+xs_keys F11
+xs_wait_for_form 1280 1024 >/dev/null
+xs_check "title form in full screen" "$(place "$title")" 0,0
+xs_keys Escape
+xs_wait_for_form 602 519 >/dev/null
+xs_check "title form back from full screen" "$(place "$title")" "$title_place"
+
 # "Continuar" has the focus: Enter. The main form comes back where it was.
 xs_keys Return
 main=$(xs_wait_for_form 725 531)
 xs_check "main form back in place" "$(place "$main")" "$main_place"
+
+# Full screen on the main form: 1280 x 1024, where the form is drawn at 1.75, the largest sixteenth
+# at which its 10875 x 7965 twips fit (1268.75 x 929.25, so 1269 x 929; at 1.8125 1314 would be too
+# wide), from (5, 47). "Regresar" (9000, 1440, 1575, 375 twips) stands at 1055, 215, 184 x 44 there
+# (1050, 168, 183.75 x 43.75 from the origin): clicked, it shows the title form in its window;
+# "Continuar" brings the main form back in full screen, and F11 back to its window and place.
+xs_keys F11
+xs_wait_for_form 1280 1024 >/dev/null
+xs_check "main form in full screen" "$(place "$main")" 0,0
+xs_click "$main" 1147 237
+title=$(xs_wait_for_form 602 519)
+xs_check "title form in its place after Regresar from full screen" "$(place "$title")" "$title_place"
+xs_keys Return
+main=$(xs_wait_for_form 1280 1024)
+xs_check "main form back in full screen" "$(place "$main")" 0,0
+xs_keys F11
+main=$(xs_wait_for_form 725 531)
+xs_check "main form back from full screen" "$(place "$main")" "$main_place"
 
 # "Regresar", then "Salir": Command2 of the title form at (344, 440), 193 x 41.
 xs_click "$main" 652 108

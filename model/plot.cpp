@@ -11,6 +11,7 @@ std::optional<PressResult> PlotPress(const SimulationInput& input, DrawingSurfac
         return std::nullopt;
     }
     DrawPlotFrame(extents, surface, format);
+    surface.Mark(SurfaceMark::SweepStart);
     PressResult result{extents, {}, {}};
     result.Readouts = TimeSweep(input, extents, surface, &result.Flight);
     return result;

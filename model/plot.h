@@ -19,8 +19,9 @@ struct PressResult {
 };
 
 // Works out the extents and tests the guard; when the guard fails, returns nothing without a
-// single call on the surface. Otherwise draws the frame and both trajectories and returns the
-// extents, each projectile's state at the final time and the record of the flight.
+// single call on the surface. Otherwise draws the frame, marks the sweep's start
+// (SurfaceMark::SweepStart), draws both trajectories, and returns the extents, each projectile's
+// state at the final time and the record of the flight.
 std::optional<PressResult> PlotPress(const SimulationInput& input, DrawingSurface& surface,
                                      const NumberFormat& format);
 

@@ -18,6 +18,12 @@ struct Rgb {
 
 inline constexpr Rgb kBlack{0, 0, 0};
 
+// Places in a surface's sequence of calls that a reader of the calls can find again.
+enum class SurfaceMark : std::uint8_t {
+    // What stands under the trajectories (the frame) is drawn; the time sweep's points follow.
+    SweepStart,
+};
+
 class DrawingSurface {
 public:
     virtual ~DrawingSurface() = default;
@@ -33,6 +39,9 @@ public:
     // UTF-8 text with its top-left corner at the current position, in the surface's own font and
     // foreground colour.
     virtual void PrintText(const std::string& text) = 0;
+    // Marks the place between the calls made so far and the next ones. Draws nothing: a surface
+    // that keeps no calls ignores it.
+    virtual void Mark(SurfaceMark /*mark*/) {}
 };
 
 // Numbers as the user reads them: one decimal, the user's decimal separator.

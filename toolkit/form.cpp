@@ -1,5 +1,6 @@
 #include "toolkit/form.h"
 
+#include "toolkit/text_box_accessible.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ Form::Form(const QString& caption, int widthTwips, int heightTwips)
     , formFont(FormFont())
     , zoom(Zoom::Instance().Factor()) {
     setWindowTitle(caption);
+    InstallTextBoxAccessible();
     setFont(ZoomedFont(formFont, zoom));
     resize(ClientSizeAt(zoom));
     registration =

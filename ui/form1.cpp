@@ -11,6 +11,7 @@
 #include "ui/plot_copy.h"
 #include "ui/plot_description.h"
 #include "ui/plot_probe.h"
+#include "ui/readouts.h"
 #include "ui/replay.h"
 #include "ui/zoom_actions.h"
 
@@ -236,7 +237,10 @@ Form1::Form1()
     Picture1 = new toolkit::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Place(Picture1, {4800, 2880, 6000, 5000});
-    // Its context menu: the zoom, then what it does with the plot.
+    // Its context menu: the zoom, then what it does with the plot. Every action is the form's
+    // (its parent): the form owns what it offers, and the plot only shows the actions, in its menu
+    // and with its keys, since an action's shortcut context goes by the widgets it is added to,
+    // not by its parent.
     Picture1->addActions(AddZoomActions(*this));
     auto* separator = new QAction(this);
     separator->setSeparator(true);
@@ -248,7 +252,7 @@ Form1::Form1()
     connect(CopyAction, &QAction::triggered, this, &Form1::CopyAction_Click);
     Picture1->addAction(CopyAction);
     Picture1->SetToolTipSource([this](double x, double y) { return Picture1_ToolTip(x, y); });
-    MenuReplay = new QAction(QStringLiteral("Repetir en movimiento"), Picture1);
+    MenuReplay = new QAction(QStringLiteral("Repetir en movimiento"), this);
     MenuReplay->setShortcut(QKeySequence(Qt::Key_R));
     MenuReplay->setShortcutContext(Qt::WidgetShortcut); // R on the focused plot
     MenuReplay->setEnabled(false);
@@ -391,6 +395,9 @@ void Form1::MenuReplay_Click() {
 
 // The replay has ended or was stopped: the plot shows the press's drawing again.
 void Form1::Replay_Finished() {
+    if (!drawn) {
+        return;
+    }
     Picture1->SetDescription(PlotDescription(drawn->Input, drawn->Result, numberFormat));
 }
 

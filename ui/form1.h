@@ -40,26 +40,32 @@ protected:
 private:
     // Parameter panel: launch time, initial x, initial y, angle and speed of projectile 1 (odd
     // numbers) and 2 (even numbers), then the final time.
-    toolkit::HScrollBar *HScroll1, *HScroll2, *HScroll3, *HScroll4, *HScroll5, *HScroll6, *HScroll7,
-        *HScroll8, *HScroll9, *HScroll10, *HScroll11;
-    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10,
-        *Text11;
+    toolkit::HScrollBar *HScroll1 = nullptr, *HScroll2 = nullptr, *HScroll3 = nullptr,
+                        *HScroll4 = nullptr, *HScroll5 = nullptr, *HScroll6 = nullptr,
+                        *HScroll7 = nullptr, *HScroll8 = nullptr, *HScroll9 = nullptr,
+                        *HScroll10 = nullptr, *HScroll11 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
+              *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr,
+              *Text9 = nullptr, *Text10 = nullptr, *Text11 = nullptr;
     // Readouts at the final time: x, y, angle and speed, projectile 1 then projectile 2.
-    QLineEdit *Text12, *Text13, *Text14, *Text15, *Text16, *Text17, *Text18, *Text19;
+    QLineEdit *Text12 = nullptr, *Text13 = nullptr, *Text14 = nullptr, *Text15 = nullptr,
+              *Text16 = nullptr, *Text17 = nullptr, *Text18 = nullptr, *Text19 = nullptr;
     // The eight readouts in that order, Text12 to Text19.
     static const std::array<QLineEdit * Form1::*, 8>& ReadoutBoxes();
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9,
-        *Label10, *Label11, *Label12, *Label13, *Label14;
-    toolkit::PictureBox* Picture1;
-    QPushButton* Command1; // "Aceptar"
-    QPushButton* Command4; // "Regresar"
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+           *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
+           *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr,
+           *Label13 = nullptr, *Label14 = nullptr;
+    toolkit::PictureBox* Picture1 = nullptr;
+    QPushButton* Command1 = nullptr; // "Aceptar"
+    QPushButton* Command4 = nullptr; // "Regresar"
     // "Copiar gráfica" (Ctrl+C) in the plot's context menu: the plot and the experiment to the
     // clipboard. Enabled from the first press that draws.
-    QAction* CopyAction;
+    QAction* CopyAction = nullptr;
     // "Repetir en movimiento" in the plot's context menu, and R with the plot focused: the last
     // drawing press replayed in motion; disabled before the first one.
-    QAction* MenuReplay;
-    FlightReplay* replay;
+    QAction* MenuReplay = nullptr;
+    FlightReplay* replay = nullptr;
 
     void HScroll1_Change();
     void HScroll2_Change();

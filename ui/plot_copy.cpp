@@ -1,6 +1,7 @@
 #include "ui/plot_copy.h"
 
 #include "model/settings.h"
+#include "ui/readouts.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -9,15 +10,6 @@
 #include <cstddef>
 
 namespace quiravel::ui {
-
-std::array<QString, 8> ReadoutTexts(const SweepReadouts& readouts,
-                                    const toolkit::LocaleNumberFormat& format) {
-    const ProjectileReadout& first = readouts.Projectile1;
-    const ProjectileReadout& second = readouts.Projectile2;
-    return {format.Text(first.X),     format.Text(second.X),    format.Text(first.Y),
-            format.Text(second.Y),    format.Text(first.Angle), format.Text(second.Angle),
-            format.Text(first.Speed), format.Text(second.Speed)};
-}
 
 TextTable PlotTable(const PlotTableLabels& labels, const SimulationInput& input,
                     const SweepReadouts& readouts, const toolkit::LocaleNumberFormat& format,

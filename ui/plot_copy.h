@@ -16,12 +16,6 @@ class QMimeData;
 
 namespace quiravel::ui {
 
-// The eight readouts as their boxes show them, in the boxes' order (Text12 to Text19): the
-// horizontal position of projectile 1, of projectile 2, then the vertical position, the angle and
-// the speed in the same way.
-std::array<QString, 8> ReadoutTexts(const SweepReadouts& readouts,
-                                    const toolkit::LocaleNumberFormat& format);
-
 // Texts in rows of cells.
 using TextTable = QList<QStringList>;
 
@@ -34,8 +28,8 @@ struct PlotTableLabels {
 
 // The experiment of a press as a table of three columns: a header row (an empty cell and the two
 // projectiles' numbers), a row for each readout with both projectiles' texts as ReadoutTexts
-// gives them, and a row for each row of settings with both projectiles' values as integer texts
-// in `integers` (the final time's row has its second cell empty).
+// (ui/readouts.h) gives them, and a row for each row of settings with both projectiles' values as
+// integer texts in `integers` (the final time's row has its second cell empty).
 TextTable PlotTable(const PlotTableLabels& labels, const SimulationInput& input,
                     const SweepReadouts& readouts, const toolkit::LocaleNumberFormat& format,
                     const QLocale& integers);

@@ -1,23 +1,30 @@
 #include "ui/plot_description.h"
 
+#include <QStringList>
+
 namespace quiravel::ui {
 
 QString PlotDescription(const SimulationInput& input, const PressResult& shown,
                         const toolkit::LocaleNumberFormat& format) {
-    const auto point = [&format](double x, double y) {
-        return QStringLiteral("(%1; %2)").arg(format.Text(x), format.Text(y));
+    // "Proyectil <n> <verb> x <x>, y <y>."
+    const auto point = [&format](int projectile, const char* verb, double x, double y) {
+        return QStringLiteral("Proyectil %1 %2 x %3, y %4.")
+            .arg(QString::number(projectile), QLatin1String(verb), format.Text(x), format.Text(y));
     };
-    const auto projectile = [&point](int number, const ProjectileLaunch& launch,
-                                     const ProjectileReadout& final) {
-        return QStringLiteral(" Proyectil %1: de %2 a %3.")
-            .arg(QString::number(number), point(launch.X0, launch.Y0), point(final.X, final.Y));
-    };
+    const ProjectileReadout& final1 = shown.Readouts.Projectile1;
+    const ProjectileReadout& final2 = shown.Readouts.Projectile2;
     const PlotExtents& range = shown.Extents;
-    return QStringLiteral("Eje horizontal de %1 a %2; eje vertical de %3 a %4.")
-               .arg(format.Text(range.XMin), format.Text(range.XMax), format.Text(range.YMin),
-                    format.Text(range.YMax)) +
-           projectile(1, input.Projectile1, shown.Readouts.Projectile1) +
-           projectile(2, input.Projectile2, shown.Readouts.Projectile2);
+    const QStringList sentences = {
+        point(1, "termina en", final1.X, final1.Y),
+        point(2, "termina en", final2.X, final2.Y),
+        point(1, "parte de", input.Projectile1.X0, input.Projectile1.Y0),
+        point(2, "parte de", input.Projectile2.X0, input.Projectile2.Y0),
+        QStringLiteral("Eje horizontal de %1 a %2.")
+            .arg(format.Text(range.XMin), format.Text(range.XMax)),
+        QStringLiteral("Eje vertical de %1 a %2.")
+            .arg(format.Text(range.YMin), format.Text(range.YMax)),
+    };
+    return sentences.join(QLatin1Char(' '));
 }
 
 } // namespace quiravel::ui

@@ -7,15 +7,18 @@
 
 namespace quiravel::ui {
 
-// What the main form's plot shows after a press that drew, for screen readers: the horizontal and
-// vertical range of the plot, then each projectile's start and final point, every number with one
-// decimal in the format's locale and no unit:
+// What the main form's plot shows after a press that drew, worded to be heard from a screen
+// reader: each projectile's final point, then each one's start, then the horizontal and vertical
+// range of the plot, in short sentences, every number with one decimal in the format's locale and
+// no unit:
 //
-//   "Eje horizontal de -20,0 a 79,0; eje vertical de -96,6 a 44,4. Proyectil 1: de (-20,0; 10,0)
-//   a (70,0; -10,5). Proyectil 2: de (40,0; -30,0) a (79,0; -96,6)."
+//   "Proyectil 1 termina en x 70,0, y -10,5. Proyectil 2 termina en x 79,0, y -96,6. Proyectil 1
+//   parte de x -20,0, y 10,0. Proyectil 2 parte de x 40,0, y -30,0. Eje horizontal de -20,0 a
+//   79,0. Eje vertical de -96,6 a 44,4."
 //
-// The two numbers of a point are parted by a semicolon, which no locale uses inside a number, so
-// a decimal comma cannot run them together.
+// What a press changes most comes first. A point's numbers are named by their coordinate, so a
+// decimal comma cannot run them together; there are no parentheses, colons or semicolons, which
+// Orca reads aloud at its usual punctuation level.
 QString PlotDescription(const SimulationInput& input, const PressResult& shown,
                         const toolkit::LocaleNumberFormat& format);
 

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace quiravel::ui {
 
@@ -19,6 +21,9 @@ namespace {
 constexpr double kLongestReplay = 10;
 
 constexpr std::size_t kNoStep = SIZE_MAX;
+
+// A marker's radius, in pixels of the drawing.
+constexpr double kMarkerRadius = 3;
 
 // A frame for each refresh of the screen the box is on, 60 Hz where the screen does not say: the
 // whole milliseconds below a refresh's period (16 ms at 60 Hz), so that no refresh goes without a
@@ -34,6 +39,7 @@ int FrameIntervalMs(const QWidget& box) {
 FlightReplay::FlightReplay(toolkit::PictureBox& picture, QWidget& window)
     : QObject(&window)
     , box(picture)
+    , markers(kMarkerRadius)
     , escape(new QShortcut(QKeySequence(Qt::Key_Escape), &window)) {
     setObjectName(QStringLiteral("FlightReplay"));
     monotonic.start();
@@ -43,6 +49,7 @@ FlightReplay::FlightReplay(toolkit::PictureBox& picture, QWidget& window)
     escape->setContext(Qt::WindowShortcut);
     escape->setEnabled(false); // Esc is the window's own while no replay runs
     connect(escape, &QShortcut::activated, this, &FlightReplay::Stop);
+    box.AddOverlay(markers);
     timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, this, &FlightReplay::Frame);
     // The drawing is rendered again at the new zoom; the replay would start over from nothing.
@@ -56,12 +63,13 @@ qint64 FlightReplay::DurationMs(double span) {
 void FlightReplay::Start(const FlightRecord& record) {
     const auto drawn = static_cast<std::size_t>(
         std::count_if(record.begin(), record.end(), [](const FlightPoint& p) { return p.Drawn; }));
-    if (record.empty() || box.CallCount() < drawn) {
+    const std::optional<std::size_t> sweepStart = box.Record().LatestMark(SurfaceMark::SweepStart);
+    if (record.empty() || !sweepStart || box.Record().CallCount() - *sweepStart < drawn) {
         Stop();
         return;
     }
     flight = &record;
-    frameCalls = box.CallCount() - drawn;
+    frameCalls = *sweepStart;
     // The first step is at the sweep's start time and the last at the final time.
     const double span = record.back().T - record.front().T;
     duration = DurationMs(span);
@@ -71,8 +79,9 @@ void FlightReplay::Start(const FlightRecord& record) {
     latest.fill(kNoStep);
     running = true;
     escape->setEnabled(true);
-    box.SetMarkers({});
-    box.ShowFirstCalls(frameCalls); // the plot cleared, the frame drawn
+    markers.SetDiscs({});
+    markers.SetShown(true);
+    box.ShowFirstCalls(frameCalls); // what the press drew before its sweep
     startedAt = now();
     timer.start(FrameIntervalMs(box));
     Frame();
@@ -105,15 +114,15 @@ void FlightReplay::Advance(qint64 elapsed) {
         latest[steps[next].Projectile == 1 ? 0 : 1] = next;
     }
     box.ShowFirstCalls(frameCalls + drawnShown);
-    std::vector<toolkit::PictureBox::Marker> markers;
+    std::vector<toolkit::DiscsOverlay::Disc> discs;
     for (const std::size_t step : latest) {
         if (step != kNoStep && steps[step].Drawn) {
             const FlightPoint& p = steps[step];
-            markers.push_back({p.ScreenX, p.ScreenY,
-                               p.Projectile == 1 ? kProjectile1Colour : kProjectile2Colour});
+            discs.push_back({p.ScreenX, p.ScreenY,
+                             p.Projectile == 1 ? kProjectile1Colour : kProjectile2Colour});
         }
     }
-    box.SetMarkers(std::move(markers));
+    markers.SetDiscs(std::move(discs));
 }
 
 void FlightReplay::Finish() {
@@ -121,7 +130,8 @@ void FlightReplay::Finish() {
     running = false;
     escape->setEnabled(false);
     flight = nullptr;
-    box.SetMarkers({});
+    markers.SetDiscs({});
+    markers.SetShown(false);
     box.ShowAllCalls();
     emit Finished();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/sweep.h"
+#include "toolkit/overlay.h"
 #include "toolkit/picture_box.h"
 
 #include <QElapsedTimer>
@@ -18,9 +19,10 @@ class QWidget;
 
 namespace quiravel::ui {
 
-// A press's flight replayed in motion on the picture box that holds its drawing: the frame at
-// once, then the drawn points in the order the sweep drew them, each when the replay's clock
-// reaches its time, with a marker on each projectile in flight where it is now.
+// A press's flight replayed in motion on the picture box that holds its drawing: what the press
+// drew before its sweep (the calls before its mark SurfaceMark::SweepStart) at once, then the
+// drawn points in the order the sweep drew them, each when the replay's clock reaches its time,
+// with a marker (a disc over the drawing) on each projectile in flight where it is now.
 //
 // Pacing: a second of flight takes a second when the sweep spans at most 10 s; a longer sweep is
 // replayed in 10 s. A projectile is where its latest step at or before the replay's time puts
@@ -42,8 +44,9 @@ public:
     FlightReplay(toolkit::PictureBox& picture, QWidget& window);
 
     // Replays `flight` from its start, or again from its start when a replay runs. The box must
-    // hold the drawing of the press that recorded it, the calls of its frame and then one point
-    // for each drawn step; the flight must stay as it is until the replay has finished.
+    // hold the drawing of the press that recorded it, with the sweep's start marked and, from
+    // there, one point for each drawn step; the flight must stay as it is until the replay has
+    // finished. Nothing to replay, and a running replay stops, without that mark or those points.
     void Start(const FlightRecord& flight);
     // Ends a running replay at once: the whole drawing, no markers. Nothing when none runs.
     void Stop();
@@ -51,6 +54,8 @@ public:
     // How many steps of the flight are shown: those the clock has reached while a replay runs,
     // all of them (SIZE_MAX) otherwise.
     std::size_t StepsShown() const { return running ? next : SIZE_MAX; }
+    // The markers shown now: none while no replay runs.
+    const std::vector<toolkit::DiscsOverlay::Disc>& Markers() const { return markers.Discs(); }
 
     // Brings the box to the clock's time; the replay's timer calls it at every frame.
     void Frame();
@@ -69,6 +74,7 @@ private:
     void Advance(qint64 elapsed);
 
     toolkit::PictureBox& box;
+    toolkit::DiscsOverlay markers;
     QShortcut* escape;
     QTimer timer;
     QElapsedTimer monotonic;
@@ -79,7 +85,7 @@ private:
     qint64 startedAt = 0;
     qint64 duration = 0;        // milliseconds
     double flightPerMs = 0;     // seconds of flight per millisecond of replay
-    std::size_t frameCalls = 0; // the box's calls before the first point
+    std::size_t frameCalls = 0; // the box's calls before the sweep's first point
     std::size_t next = 0;       // the steps before it are shown
     std::size_t drawnShown = 0; // the drawn ones among them
     // Each projectile's latest step shown, or none (SIZE_MAX).

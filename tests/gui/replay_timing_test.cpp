@@ -119,7 +119,7 @@ TEST(ReplayTimingTest, FramesComeAtTheScreensRateAndTheFormKeepsWorking) {
     EXPECT_LE(finished - started, 10000 + 3 * interval);
 
     EXPECT_TRUE(plot->Drawing() == pressed);
-    EXPECT_TRUE(plot->Markers().empty());
+    EXPECT_TRUE(replay->Markers().empty());
     EXPECT_GE(keysSent, 19);
     EXPECT_EQ(moved->value(), std::min(5 * keysSent, 100));
     EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Text3"))->text(),

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -19,14 +20,20 @@ namespace quiravel::ui {
 namespace {
 
 // The description events sent for the plot since the handler was installed, with the
-// description each one announced.
+// description each one announced; and the focus events of the plot's children, with the name of
+// each: what the plot has screen readers speak.
 QPointer<QWidget> plot;
 std::vector<std::string> announced; // UTF-8, printed readably on failure
+std::vector<std::string> spoken;
 
 void RecordDescriptions(QAccessibleEvent* event) {
+    QAccessibleInterface* accessible = event->accessibleInterface();
     if (event->type() == QAccessible::DescriptionChanged && event->object() == plot) {
-        announced.push_back(
-            event->accessibleInterface()->text(QAccessible::Description).toStdString());
+        announced.push_back(accessible->text(QAccessible::Description).toStdString());
+    }
+    if (event->type() == QAccessible::Focus && accessible != nullptr && plot != nullptr &&
+        accessible->parent() == QAccessible::queryAccessibleInterface(plot)) {
+        spoken.push_back(accessible->text(QAccessible::Name).toStdString());
     }
 }
 
@@ -37,6 +44,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
         plot = form.findChild<QWidget*>(QStringLiteral("Picture1"));
         announced.clear();
+        spoken.clear();
         previous = QAccessible::installUpdateHandler(RecordDescriptions);
     }
     ~ScreenReaderTest() override { QAccessible::installUpdateHandler(previous); }
@@ -61,8 +69,9 @@ TEST_F(ScreenReaderTest, IsToldOfEachNewDescriptionOfThePlot) {
     Set(11, 2);
     Press();
     const std::vector<std::string> first = {
-        "Eje horizontal de 0.0 a 20.0; eje vertical de -19.6 a 0.0. "
-        "Proyectil 1: de (0.0; 0.0) a (20.0; -19.6). Proyectil 2: de (0.0; 0.0) a (0.0; -19.6)."};
+        "Proyectil 1 termina en x 20.0, y -19.6. Proyectil 2 termina en x 0.0, y -19.6. "
+        "Proyectil 1 parte de x 0.0, y 0.0. Proyectil 2 parte de x 0.0, y 0.0. "
+        "Eje horizontal de 0.0 a 20.0. Eje vertical de -19.6 a 0.0."};
     EXPECT_EQ(announced, first);
 
     Press(); // the same plot again: nothing new to tell
@@ -74,9 +83,34 @@ TEST_F(ScreenReaderTest, IsToldOfEachNewDescriptionOfThePlot) {
     Set(1, 1);
     Press();
     ASSERT_EQ(announced.size(), 2u);
-    EXPECT_EQ(announced[1], "Eje horizontal de 0.0 a 10.0; eje vertical de -19.6 a 0.0. "
-                            "Proyectil 1: de (0.0; 0.0) a (10.0; -4.9). "
-                            "Proyectil 2: de (0.0; 0.0) a (0.0; -19.6).");
+    EXPECT_EQ(announced[1], "Proyectil 1 termina en x 10.0, y -4.9. "
+                            "Proyectil 2 termina en x 0.0, y -19.6. "
+                            "Proyectil 1 parte de x 0.0, y 0.0. Proyectil 2 parte de x 0.0, y 0.0. "
+                            "Eje horizontal de 0.0 a 10.0. Eje vertical de -19.6 a 0.0.");
+}
+
+// With the plot focused, each new description is also a focus event of a child of the plot named
+// by the description, which Orca speaks at once; a press that changes nothing sends none.
+TEST_F(ScreenReaderTest, FocusedPlotHasEachNewDescriptionSpoken) {
+    ASSERT_NE(plot, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000))
+        << "the accessibility bridge never became active";
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    plot->setFocus();
+    ASSERT_TRUE(plot->hasFocus());
+
+    // As in the test above: projectile 1 thrown level at 10 for two seconds.
+    Set(9, 10);
+    Set(11, 2);
+    Press();
+    Press();
+    const std::vector<std::string> expected = {
+        "Proyectil 1 termina en x 20.0, y -19.6. Proyectil 2 termina en x 0.0, y -19.6. "
+        "Proyectil 1 parte de x 0.0, y 0.0. Proyectil 2 parte de x 0.0, y 0.0. "
+        "Eje horizontal de 0.0 a 20.0. Eje vertical de -19.6 a 0.0."};
+    EXPECT_EQ(spoken, expected);
+    EXPECT_EQ(announced, expected);
 }
 
 } // namespace

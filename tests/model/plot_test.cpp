@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -26,6 +27,13 @@ using test::SurfaceCall;
 using test::TextCall;
 using test::operator<<;
 
+// Records the marks too, each with the number of calls made before it.
+class MarkingSurface : public RecordingSurface {
+public:
+    void Mark(SurfaceMark mark) override { marks.emplace_back(mark, calls.size()); }
+    std::vector<std::pair<SurfaceMark, std::size_t>> marks;
+};
+
 TEST(PlotPress, RefusedInputTouchesNothing) {
     for (const SimulationInput& input :
          {// Both at rest at x = 10: no width.
@@ -34,9 +42,10 @@ TEST(PlotPress, RefusedInputTouchesNothing) {
           Input(Launch(5, 0, 0, 45, 20), Launch(0, 0, 0, 45, 20), 5),
           // Nothing is launched before a final time of 0.
           Input(Launch(0, -10, -10, 45, 20), Launch(0, 10, 10, 45, 20), 0)}) {
-        RecordingSurface surface;
+        MarkingSurface surface;
         EXPECT_FALSE(PlotPress(input, surface, PlainFormat{}).has_value());
         EXPECT_TRUE(surface.calls.empty());
+        EXPECT_TRUE(surface.marks.empty());
     }
 }
 
@@ -45,7 +54,7 @@ TEST(PlotPress, RefusedInputTouchesNothing) {
 // horizontal one on y = 0 at B = 500 + 4000 * 44.43887289 / 141.03892061 = 1760.32935304.
 TEST(PlotPress, DrawsTheFrameThenTheSweep) {
     const SimulationInput input = Input(Launch(2, -20, 10, 60, 30), Launch(5, 40, -30, -30, 15), 8);
-    RecordingSurface surface;
+    MarkingSurface surface;
     const std::optional<PressResult> result = PlotPress(input, surface, PlainFormat{});
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->Extents.XMin, -20);
@@ -53,9 +62,11 @@ TEST(PlotPress, DrawsTheFrameThenTheSweep) {
     EXPECT_NEAR(result->Extents.YMin, -96.600047716317, 1e-9);
     EXPECT_NEAR(result->Extents.YMax, 44.438872890340, 1e-9);
 
-    // Clear, two axes of 1 + 6 * 3 calls each, then nothing but points.
+    // Clear, two axes of 1 + 6 * 3 calls each, the sweep's start marked, then nothing but points.
     const std::size_t frameCalls = 1 + 2 * (1 + 6 * 3);
     ASSERT_GT(surface.calls.size(), frameCalls);
+    EXPECT_EQ(surface.marks, (std::vector<std::pair<SurfaceMark, std::size_t>>{
+                                 {SurfaceMark::SweepStart, frameCalls}}));
     EXPECT_EQ(surface.calls[0], SurfaceCall{ClearCall{}});
     const auto* vertical = std::get_if<LineCall>(&surface.calls[1]);
     const auto* horizontal = std::get_if<LineCall>(&surface.calls[20]);

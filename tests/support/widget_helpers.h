@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -43,6 +44,14 @@ inline void ShowOn(QWidget& window, const char* screen) {
     window.move(ScreenNamed(screen)->geometry().topLeft());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+}
+
+// Shows a window and makes it the active one: the keyboard focus and Tab work in it from then on.
+inline void ShowActive(QWidget& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 // Centred on the available area of its screen, to a pixel.

@@ -4,6 +4,8 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
 
+#include "support/widget_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -29,10 +31,7 @@ protected:
         box.Line(5955, 0, 5955, 4950, kBlack);
         box.Line(0, 4950, 5955, 4950, kBlack);
         box.Point(3000, 2400, Rgb{0, 0, 225});
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QApplication::setActiveWindow(&window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        test::ShowActive(window);
         start.setFocus();
     }
 

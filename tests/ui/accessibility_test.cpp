@@ -1,9 +1,12 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 
+#include "replay_driver.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
@@ -106,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, AccessibleNameTest, testing::ValuesIn(kNames)
                          });
 
 // The plot is a chart to screen readers, named, and described by what it shows: nothing at load,
-// then the ranges and the projectiles' start and final points of the last press that drew.
+// then the projectiles' final and start points and the ranges of the last press that drew.
 TEST(AccessibilityTest, PlotIsAChartDescribedByItsLastDrawing) {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     Form1 form;
@@ -135,9 +138,11 @@ TEST(AccessibilityTest, PlotIsAChartDescribedByItsLastDrawing) {
     set(6, 100);
     set(11, 2);
     press();
-    const std::string drawn =
-        "Eje horizontal de 0,0 a 20,0; eje vertical de -19,6 a 100,0. "
-        "Proyectil 1: de (0,0; 0,0) a (20,0; -19,6). Proyectil 2: de (0,0; 100,0) a (0,0; 80,4).";
+    const std::string drawn = "Proyectil 1 termina en x 20,0, y -19,6. "
+                              "Proyectil 2 termina en x 0,0, y 80,4. "
+                              "Proyectil 1 parte de x 0,0, y 0,0. "
+                              "Proyectil 2 parte de x 0,0, y 100,0. "
+                              "Eje horizontal de 0,0 a 20,0. Eje vertical de -19,6 a 100,0.";
     EXPECT_EQ(description(), drawn);
 
     set(1, 2); // a launch at the final time: refused, nothing changes
@@ -147,9 +152,60 @@ TEST(AccessibilityTest, PlotIsAChartDescribedByItsLastDrawing) {
     // Projectile 1 launched at 1 flies one second: it ends at (10, -4.9).
     set(1, 1);
     press();
-    EXPECT_EQ(description(), "Eje horizontal de 0,0 a 10,0; eje vertical de -4,9 a 100,0. "
-                             "Proyectil 1: de (0,0; 0,0) a (10,0; -4,9). "
-                             "Proyectil 2: de (0,0; 100,0) a (0,0; 80,4).");
+    EXPECT_EQ(description(), "Proyectil 1 termina en x 10,0, y -4,9. "
+                             "Proyectil 2 termina en x 0,0, y 80,4. "
+                             "Proyectil 1 parte de x 0,0, y 0,0. "
+                             "Proyectil 2 parte de x 0,0, y 100,0. "
+                             "Eje horizontal de 0,0 a 10,0. Eje vertical de -4,9 a 100,0.");
+}
+
+// What the chart has said last to screen readers: the name of its last child, the utterance that
+// took the focus (see toolkit/picture_box_accessible.h); empty when there is none.
+QString SaidLast(QWidget* plot) {
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(plot);
+    QAccessibleInterface* said =
+        chart->childCount() > 0 ? chart->child(chart->childCount() - 1) : nullptr;
+    return said ? said->text(QAccessible::Name) : QString();
+}
+
+// With the focus on the plot, each new description is said as it comes, and so is the replay;
+// with the focus elsewhere the description changes and nothing is said.
+TEST(AccessibilityTest, FocusedPlotSaysEachNewDescriptionAndTheReplay) {
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    Form1 form;
+    QLocale::setDefault(QLocale::c());
+    test::ReplayDriver drive(form);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    drive.plot->setFocus();
+    const auto set = [&form](int bar, int value) {
+        form.findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(bar))->setValue(value);
+    };
+    auto* aceptar = form.findChild<QPushButton*>(QStringLiteral("Command1"));
+    // Projectile 1 thrown level at 10 from the origin for 2 s: it ends at (20, -19.6), and so does
+    // the plot's range; projectile 2 falls from the origin to (0, -19.6).
+    set(9, 10);
+    set(11, 2);
+    aceptar->click(); // as through its accessible action: the focus stays on the plot
+    const QString drawn = QStringLiteral(
+        "Proyectil 1 termina en x 20,0, y -19,6. Proyectil 2 termina en x 0,0, y -19,6. "
+        "Proyectil 1 parte de x 0,0, y 0,0. Proyectil 2 parte de x 0,0, y 0,0. "
+        "Eje horizontal de 0,0 a 20,0. Eje vertical de -19,6 a 0,0.");
+    EXPECT_EQ(SaidLast(drive.plot), drawn);
+
+    drive.PressR();
+    EXPECT_EQ(SaidLast(drive.plot), QStringLiteral("Repitiendo el vuelo"));
+    drive.At(2500); // past the flight's 2 s: the replay ends, and the plot is described again
+    EXPECT_EQ(SaidLast(drive.plot), drawn);
+
+    aceptar->setFocus();
+    set(11, 1); // projectile 1 flies 1 s: a new description
+    aceptar->click();
+    EXPECT_TRUE(drive.plot->accessibleDescription().startsWith(
+        QStringLiteral("Proyectil 1 termina en x 10,0, y -4,9.")));
+    EXPECT_EQ(SaidLast(drive.plot), drawn);
 }
 
 // Whatever the focus can reach is named, and no two controls of one kind share a name: a screen

@@ -40,6 +40,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -49,7 +50,7 @@ namespace quiravel::ui {
 namespace {
 
 using test::Child;
-using Marker = toolkit::PictureBox::Marker;
+using Marker = toolkit::DiscsOverlay::Disc;
 
 const SimulationInput kLaterLaunch{{0, 0, 0, 0, 10}, {5, 100, 0, 0, 0}, 10};
 const SimulationInput kLong{{0, 0, 0, 0, 10}, {0, 0, 0, 0, 0}, 20};
@@ -90,7 +91,7 @@ protected:
     // The plot is the press's drawing again, on the screen too, with nothing laid over it.
     void ExpectBackTo(const Instant& press) {
         EXPECT_FALSE(drive.replay->IsRunning());
-        EXPECT_TRUE(drive.plot->Markers().empty());
+        EXPECT_TRUE(drive.replay->Markers().empty());
         EXPECT_TRUE(drive.Kept() == press.kept) << "the kept drawing is not the press's";
         if (drive.plot->isVisible()) {
             EXPECT_TRUE(drive.Shown() == press.shown) << "the plot is not painted as the press";
@@ -149,7 +150,7 @@ TEST_P(WholeReplayTest, EndsOnExactlyTheDrawingOfThePress) {
     ASSERT_TRUE(drive.replay->IsRunning());
     const QImage first = drive.Kept();
     EXPECT_FALSE(first == press.kept);
-    EXPECT_EQ(drive.plot->Markers().size(), r.markersAtStart);
+    EXPECT_EQ(drive.replay->Markers().size(), r.markersAtStart);
     int changes = 0;
     QImage previous = first;
     for (qint64 ms = 0; ms < r.durationMs; ms += 17) {
@@ -190,7 +191,7 @@ TEST_P(PacingTest, MarkerStandsAtTheLatestStepReached) {
     PressAtOnce(p.input);
     drive.Choose();
     drive.At(p.ms);
-    EXPECT_TRUE(HasMarker(drive.plot->Markers(), p.x, p.y, kBlue));
+    EXPECT_TRUE(HasMarker(drive.replay->Markers(), p.x, p.y, kBlue));
 }
 
 // Later launch: at 1 s, step 1080, (1080, 540); at 0.999 s the step before, 1079 at t = 479 / 480,
@@ -214,12 +215,12 @@ TEST_F(ReplayTest, LaterLaunchIsSeenLeavingLater) {
     drive.PressR();
     for (qint64 ms : {0, 2500, 4999}) {
         drive.At(ms);
-        EXPECT_EQ(drive.plot->Markers().size(), 1u) << ms << " ms";
+        EXPECT_EQ(drive.replay->Markers().size(), 1u) << ms << " ms";
         EXPECT_EQ(PixelsNear(drive.Shown(), 360, 33, 5, kGreen), 0) << ms << " ms";
     }
     drive.At(5000);
-    EXPECT_TRUE(HasMarker(drive.plot->Markers(), 5400, 500, kGreen));
-    EXPECT_TRUE(HasMarker(drive.plot->Markers(), 3000, 1500, kBlue));
+    EXPECT_TRUE(HasMarker(drive.replay->Markers(), 5400, 500, kGreen));
+    EXPECT_TRUE(HasMarker(drive.replay->Markers(), 3000, 1500, kBlue));
     // A disc of radius 3 around the centre of pixel (360, 33): more than its one point.
     const QImage shown = drive.Shown();
     const double ratio = shown.devicePixelRatio();
@@ -228,7 +229,7 @@ TEST_F(ReplayTest, LaterLaunchIsSeenLeavingLater) {
     EXPECT_TRUE(drive.ScreenShows(shown));
     // At 7 s it has fallen 4.9 * 2 * 2 = 19.6: sy = 500 + 4000 * 19.6 / 490 = 660.
     drive.At(7000);
-    EXPECT_TRUE(HasMarker(drive.plot->Markers(), 5400, 660, kGreen));
+    EXPECT_TRUE(HasMarker(drive.replay->Markers(), 5400, 660, kGreen));
     EXPECT_TRUE(drive.ScreenShows(drive.Shown())) << "an old marker is left on the screen";
 }
 
@@ -248,7 +249,7 @@ TEST_P(EndingTest, LeavesThePlotAsThePressDrewIt) {
     const QImage first = drive.Kept();
     drive.At(3200);
     ASSERT_TRUE(drive.replay->IsRunning());
-    ASSERT_FALSE(drive.plot->Markers().empty());
+    ASSERT_FALSE(drive.replay->Markers().empty());
     const QImage midway = drive.Kept();
     ASSERT_FALSE(midway == press.kept);
     QWindow* window = form->windowHandle();
@@ -283,7 +284,7 @@ TEST_P(EndingTest, LeavesThePlotAsThePressDrewIt) {
     case Ending::R: // from the start again, projectile 2 not launched yet
         QTest::keyClick(window, Qt::Key_R);
         EXPECT_TRUE(drive.Kept() == first);
-        EXPECT_EQ(drive.plot->Markers().size(), 1u);
+        EXPECT_EQ(drive.replay->Markers().size(), 1u);
         break;
     }
     if (!GetParam().stops) {
@@ -349,7 +350,7 @@ TEST_F(ReplayTest, PressMidReplayGivesTheNewPlotOnly) {
     PressAtOnce(kLaterLaunch);
     drive.PressR();
     drive.At(6000);
-    ASSERT_EQ(drive.plot->Markers().size(), 2u);
+    ASSERT_EQ(drive.replay->Markers().size(), 2u);
     drive.Set(kShort);
     drive.Press();
     EXPECT_FALSE(drive.replay->IsRunning());
@@ -360,7 +361,7 @@ TEST_F(ReplayTest, PressMidReplayGivesTheNewPlotOnly) {
     EXPECT_TRUE(mid == again.kept);
     EXPECT_TRUE(midShown == again.shown);
     EXPECT_EQ(description, again.description);
-    EXPECT_TRUE(drive.plot->Markers().empty());
+    EXPECT_TRUE(drive.replay->Markers().empty());
 }
 
 // Screen readers hear that the flight is being replayed, then what the plot shows.
@@ -404,7 +405,7 @@ TEST_F(ReplayTest, RunsFromTheEventLoopAndLeavesTheFormWorking) {
     drive.PressR();
     drive.At(1000);
     drive.now += 5000; // 6 s: projectile 2 in flight, reached by the next frame of the timer
-    ASSERT_TRUE(QTest::qWaitFor([this] { return drive.plot->Markers().size() == 2u; }, 2000))
+    ASSERT_TRUE(QTest::qWaitFor([this] { return drive.replay->Markers().size() == 2u; }, 2000))
         << "no frame came from the event loop";
     QScrollBar* bar = Child<QScrollBar>(form.get(), QStringLiteral("HScroll3"));
     bar->setFocus();
@@ -426,6 +427,7 @@ TEST(FlightReplayTest, NoMarkerWhileTheLatestStepWasNotDrawn) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     box->Line(600, 500, 600, 4500, kBlack); // the frame
+    box->Mark(SurfaceMark::SweepStart);
     FlightRecord flight;
     const bool drawn[] = {true, false, false, true, true};
     for (int k = 0; k < 5; ++k) {
@@ -439,22 +441,110 @@ TEST(FlightReplayTest, NoMarkerWhileTheLatestStepWasNotDrawn) {
     qint64 now = 0;
     replay.SetClock([&now] { return now; });
     replay.Start(flight);
-    EXPECT_TRUE(HasMarker(box->Markers(), 1000, 1000, kBlue));
+    EXPECT_TRUE(HasMarker(replay.Markers(), 1000, 1000, kBlue));
     for (qint64 ms : {500, 1000, 1499}) {
         now = ms;
         replay.Frame();
-        EXPECT_TRUE(box->Markers().empty()) << ms << " ms";
+        EXPECT_TRUE(replay.Markers().empty()) << ms << " ms";
     }
     now = 1500;
     replay.Frame();
-    EXPECT_TRUE(HasMarker(box->Markers(), 1300, 1000, kBlue));
+    EXPECT_TRUE(HasMarker(replay.Markers(), 1300, 1000, kBlue));
     now = 1999; // the last step, at 2 s, is reached by the end only
     replay.Frame();
-    EXPECT_TRUE(HasMarker(box->Markers(), 1300, 1000, kBlue));
+    EXPECT_TRUE(HasMarker(replay.Markers(), 1300, 1000, kBlue));
     now = 2000; // a sweep over 2 s is replayed in 2 s
     replay.Frame();
     EXPECT_FALSE(replay.IsRunning());
-    EXPECT_TRUE(box->Markers().empty());
+    EXPECT_TRUE(replay.Markers().empty());
+}
+
+// A picture box of 400 x 333 with the calls made on it, as the drawing it keeps.
+QImage DrawnWith(const std::function<void(DrawingSurface&)>& draw) {
+    toolkit::PictureBox box;
+    box.resize(400, 333);
+    draw(box);
+    return box.Drawing().copy();
+}
+
+// What stands under the trajectories (a frame line and an earlier shot's two points) is shown at
+// once, however many calls it took; then one point for each drawn step, the first at the start;
+// what was drawn after the sweep (a label and a line) comes with the end. Three steps a second
+// apart: replayed in 2 s.
+TEST(FlightReplayTest, StartsFromTheMarkOfTheSweepsStart) {
+    const auto under = [](DrawingSurface& s) {
+        s.Line(600, 500, 600, 4500, kBlack);
+        s.Point(2000, 2000, kGreen);
+        s.Point(2015, 2000, kGreen);
+    };
+    const auto point = [](DrawingSurface& s, int k) {
+        s.Point(static_cast<float>(1000 + 100 * k), 1000, kBlue);
+    };
+    const auto after = [](DrawingSurface& s) {
+        s.MoveTo(3000, 600);
+        s.PrintText("1");
+        s.Line(3000, 700, 3300, 700, kBlack);
+    };
+    QWidget window;
+    auto* box = new toolkit::PictureBox(&window);
+    box->resize(400, 333);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    under(*box);
+    box->Mark(SurfaceMark::SweepStart);
+    FlightRecord flight;
+    for (int k = 0; k < 3; ++k) {
+        flight.push_back({1.0 * k, {}, static_cast<float>(1000 + 100 * k), 1000, 1, true});
+        point(*box, k);
+    }
+    after(*box);
+    const QImage whole = box->Drawing().copy();
+    const auto firstSteps = [&](int steps) {
+        return DrawnWith([&](DrawingSurface& s) {
+            under(s);
+            for (int k = 0; k < steps; ++k) {
+                point(s, k);
+            }
+        });
+    };
+
+    FlightReplay replay(*box, window);
+    qint64 now = 0;
+    replay.SetClock([&now] { return now; });
+    replay.Start(flight);
+    ASSERT_TRUE(replay.IsRunning());
+    EXPECT_TRUE(box->Drawing() == firstSteps(1)) << "at the start";
+    now = 1000;
+    replay.Frame();
+    EXPECT_TRUE(box->Drawing() == firstSteps(2)) << "at 1 s";
+    now = 1999;
+    replay.Frame();
+    EXPECT_TRUE(box->Drawing() == firstSteps(2)) << "at 1.999 s";
+    now = 2000;
+    replay.Frame();
+    EXPECT_FALSE(replay.IsRunning());
+    EXPECT_TRUE(box->Drawing() == whole);
+}
+
+// Without the mark of the sweep's start, or with fewer points after it than the flight drew,
+// there is nothing to replay: the box shows its whole drawing.
+TEST(FlightReplayTest, NothingToReplayWithoutTheSweepsPoints) {
+    QWidget window;
+    auto* box = new toolkit::PictureBox(&window);
+    box->resize(400, 333);
+    FlightRecord flight{{0, {}, 1000, 1000, 1, true}, {1, {}, 1100, 1000, 1, true}};
+    FlightReplay replay(*box, window);
+    box->Point(1000, 1000, kBlue);
+    box->Point(1100, 1000, kBlue);
+    replay.Start(flight);
+    EXPECT_FALSE(replay.IsRunning()) << "no mark";
+    box->Clear();
+    box->Point(1000, 1000, kBlue);
+    box->Mark(SurfaceMark::SweepStart);
+    box->Point(1100, 1000, kBlue);
+    replay.Start(flight);
+    EXPECT_FALSE(replay.IsRunning()) << "one point after the mark";
+    EXPECT_TRUE(replay.Markers().empty());
 }
 
 } // namespace

@@ -100,9 +100,9 @@ TEST_P(ReplayZoomTest, ZoomStepStopsItOnTheWholeDrawingAtTheNewZoom) {
         drive.PressR();
         drive.At(3200);
         ASSERT_TRUE(drive.replay->IsRunning());
-        ASSERT_FALSE(drive.plot->Markers().empty());
+        ASSERT_FALSE(drive.replay->Markers().empty());
         ZoomTo(to);
-        EXPECT_TRUE(drive.plot->Markers().empty()) << from << " to " << to;
+        EXPECT_TRUE(drive.replay->Markers().empty()) << from << " to " << to;
         EXPECT_TRUE(drive.Kept() == kept) << from << " to " << to;
         EXPECT_TRUE(drive.Shown() == shown) << from << " to " << to;
         EXPECT_TRUE(drive.ScreenShows(shown)) << from << " to " << to;

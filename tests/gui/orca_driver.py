@@ -1,0 +1,321 @@
+"""The program as a blind student meets it with Orca: what Orca speaks, read from its debug log.
+
+Run by orca_test.sh inside a D-Bus session with an AT-SPI bus, a window manager and speech, on an
+X server of its own:
+    orca_driver.py PROGRAM WORK_DIR
+
+It starts Orca, then the program in Spanish, and drives the program as a screen reader user
+would: the keyboard through XTEST for Tab, Shift+Tab and R, and AT-SPI for what leaves the
+focus where it is (grabbing the focus, setting scroll bars, pressing "Aceptar" through its
+action). After each step it waits for Orca to say what the step should make it say, and checks:
+  - Tab to an empty readout speaks its name;
+  - a press that draws, with the plot focused, is spoken with the plot's new description, which
+    has no parentheses, colons or semicolons; so are the replay's "Repitiendo el vuelo" and the
+    description again when the replay ends;
+  - every readout and every mirror box is spoken with its whole number each time.
+
+Orca writes its debug log through a pseudo-terminal, to which Python writes line by line (to a
+file it would write in blocks); every line is kept in WORK_DIR/orca.log. Exits with 77 when Orca
+does not start.
+"""
+
+import os
+import pty
+import re
+import subprocess
+import sys
+import threading
+import time
+import tty
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+import x_client  # noqa: E402
+
+SKIP = 77
+STEP_SECONDS = 20  # the longest any one step may take Orca to speak
+
+
+class Failure(Exception):
+    pass
+
+
+class Speech:
+    """What Orca speaks, as the texts of the SPEECH OUTPUT lines of its debug log, in order."""
+
+    _LINE = re.compile(rb"SPEECH OUTPUT: '(.*)' ?\{")
+
+    def __init__(self, log_path):
+        self._master, self._slave = pty.openpty()
+        tty.setraw(self._slave)
+        self.terminal = os.ttyname(self._slave)
+        self._log = open(log_path, "wb")
+        self._spoken = []
+        self._changed = threading.Condition()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        pending = b""
+        while True:
+            try:
+                data = os.read(self._master, 1 << 16)
+            except OSError:
+                return
+            if not data:
+                return
+            self._log.write(data)
+            self._log.flush()
+            *lines, pending = (pending + data).split(b"\n")
+            with self._changed:
+                for line in lines:
+                    found = self._LINE.search(line)
+                    if found:
+                        self._spoken.append(found.group(1).decode("utf-8", "replace"))
+                self._changed.notify_all()
+
+    def mark(self):
+        """Where what is spoken from now on starts."""
+        with self._changed:
+            return len(self._spoken)
+
+    def since(self, mark):
+        with self._changed:
+            return list(self._spoken[mark:])
+
+    def wait_for(self, mark, done, what, seconds=STEP_SECONDS):
+        """Waits until done(texts spoken since mark) holds; returns those texts."""
+        deadline = time.monotonic() + seconds
+        with self._changed:
+            while not done(self._spoken[mark:]):
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise Failure(f"{what}: not spoken within {seconds} s; spoken since: "
+                                  f"{self._spoken[mark:]}")
+                self._changed.wait(left)
+            return list(self._spoken[mark:])
+
+
+def said(text):
+    """Whether one of the texts is `text`, give or take the period Orca ends an utterance with."""
+    return lambda texts: any(t.rstrip(". ") == text.rstrip(". ") for t in texts)
+
+
+def mentions(text):
+    return lambda texts: any(text in t for t in texts)
+
+
+class Program:
+    """The program's accessible objects, found by name and role through AT-SPI."""
+
+    def __init__(self, name):
+        self._name = name
+        self._app = None
+
+    def find(self, name, role):
+        app = self._application()
+        stack = [app] if app else []
+        while stack:
+            node = stack.pop()
+            if node.get_name() == name and node.get_role_name() == role:
+                return node
+            stack.extend(node.get_child_at_index(i) for i in range(node.get_child_count()))
+        raise Failure(f"no {role} named '{name}' in the program")
+
+    def _application(self):
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_name() == self._name:
+                return app
+        return None
+
+    def shown(self):
+        app = self._application()
+        return app is not None and app.get_child_count() > 0
+
+
+def wait_until(condition, seconds, what):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            raise Failure(f"{what} within {seconds} s")
+        time.sleep(0.05)
+
+
+# The press: projectile 1 thrown level at 10 from the origin, projectile 2 dropped from x = -25,
+# final time 2. Worked by hand: after 2 s projectile 1 is at x = 10 * 2 = 20, y = -4.9 * 2 * 2 =
+# -19.6, with the velocity (10, -19.6): speed sqrt(100 + 384.16) = 22.004 and angle
+# atan(-19.6 / 10) = -62.97 degrees; projectile 2 is at (-25, -19.6), falling straight down at
+# 19.6. The plot spans x from -25 to 20 and y from -19.6 to 0.
+SETTINGS = {
+    "Posición Horizontal Inicial, proyectil 2": -25,
+    "Rapidez Inicial, proyectil 1": 10,
+    "Tiempo Final": 2,
+}
+DESCRIPTION = ("Proyectil 1 termina en x 20,0, y -19,6. Proyectil 2 termina en x -25,0, y -19,6. "
+               "Proyectil 1 parte de x 0,0, y 0,0. Proyectil 2 parte de x -25,0, y 0,0. "
+               "Eje horizontal de -25,0 a 20,0. Eje vertical de -19,6 a 0,0.")
+READOUTS = [
+    ("Posición Horizontal Final, proyectil 1", "20,0"),
+    ("Posición Horizontal Final, proyectil 2", "-25,0"),
+    ("Posición Vertical Final, proyectil 1", "-19,6"),
+    ("Posición Vertical Final, proyectil 2", "-19,6"),
+    ("Ángulo Final, proyectil 1", "-63,0"),
+    ("Ángulo Final, proyectil 2", "-90,0"),
+    ("Rapidez Final, proyectil 1", "22,0"),
+    ("Rapidez Final, proyectil 2", "19,6"),
+]
+# Each scroll bar then its mirror box, in the Tab order from the first bar.
+ROWS = ["Tiempo Inical", "Posición Horizontal Inicial", "Posición Vertical Inicial",
+        "Ángulo Inicial", "Rapidez Inicial"]
+MIRRORS = [f"{row}, proyectil {n}" for row in ROWS for n in (1, 2)] + ["Tiempo Final"]
+
+
+def numbers(text, name):
+    """The numbers spoken in a text, leaving out those of the control's name."""
+    return re.findall(r"-?\d+(?:,\d*)?", text.replace(name, ""))
+
+
+class Walk:
+    """The checks, each one printed; failures counted."""
+
+    def __init__(self, speech, program, keys):
+        self.speech, self.program, self.keys = speech, program, keys
+        self.failures = 0
+
+    def check(self, what, ok, detail=""):
+        if ok:
+            print(f"ok: {what}")
+        else:
+            print(f"FAIL: {what}: {detail}", file=sys.stderr)
+            self.failures += 1
+
+    def key(self, combination, then, what):
+        """Presses a key and waits for what it should make Orca say."""
+        mark = self.speech.mark()
+        self.keys.key(combination)
+        return self.speech.wait_for(mark, then, what)
+
+    def focus(self, name, role):
+        mark = self.speech.mark()
+        Atspi.Component.grab_focus(self.program.find(name, role))
+        self.speech.wait_for(mark, mentions(name), f"the focus on {name}")
+
+    def step(self, what, action):
+        """One check: the action raises Failure, or returns a detail of what failed, or None."""
+        try:
+            detail = action()
+        except Failure as error:
+            detail = str(error)
+        self.check(what, detail is None, detail)
+
+    def text_box(self, name, value):
+        """Tab to a box: Orca says its name, then its number, and every number it says is the
+        box's whole one, after its name or before it (as a selection)."""
+        named = f"{name} text"
+
+        def after_name(texts):
+            first = next((i for i, t in enumerate(texts) if named in t), None)
+            return None if first is None else texts[first + 1:]
+
+        def whole():
+            spoken = self.key("Tab", lambda texts: after_name(texts), f"{name} and what follows")
+            after = [n for t in after_name(spoken) for n in numbers(t, name)]
+            if not after or any(n != value for t in spoken for n in numbers(t, name)):
+                return f"spoken {spoken}"
+            return None
+
+        self.step(f"{name} is spoken whole ({value})", whole)
+
+    def press(self):
+        for name, value in SETTINGS.items():
+            Atspi.Value.set_current_value(self.program.find(name, "scroll bar"), value)
+        mark = self.speech.mark()
+        Atspi.Action.do_action(self.program.find("Aceptar", "push button"), 0)
+        self.speech.wait_for(mark, said(DESCRIPTION), "the new description")
+
+    # The replay of a flight of 2 s ends by itself and gives the plot its description back.
+    def replay(self):
+        def replayed(texts):
+            start = next((i for i, t in enumerate(texts) if said("Repitiendo el vuelo")([t])),
+                         None)
+            return start is not None and said(DESCRIPTION)(texts[start + 1:])
+
+        self.key("r", replayed, "the replay, then the description at its end")
+
+    def run(self):
+        self.focus("Gráfica", "chart")
+        empty = f"{READOUTS[0][0]} text"
+        self.step("Tab to an empty readout speaks its name",
+                  lambda: self.key("Tab", mentions(empty), "the empty readout's name") and None)
+        self.key("shift+Tab", mentions("Gráfica chart"), "the plot again")
+
+        mark = self.speech.mark()
+        self.step("a press with the plot focused speaks the new description", self.press)
+        described = [t for t in self.speech.since(mark) if "Proyectil" in t]
+        self.check("the description spoken has no parentheses, colons or semicolons",
+                   described and not any(c in t for t in described for c in "();:"),
+                   f"spoken {described}")
+        self.step("the replay and its end are spoken", self.replay)
+
+        for name, value in READOUTS:
+            self.text_box(name, value)
+
+        self.focus(MIRRORS[0], "scroll bar")
+        for i, name in enumerate(MIRRORS):
+            self.text_box(name, str(SETTINGS.get(name, 0)))
+            if i + 1 < len(MIRRORS):
+                bar = f"{MIRRORS[i + 1]} scroll bar"
+                self.key("Tab", mentions(bar), bar)
+
+
+def main(program_path, work):
+    speech = Speech(os.path.join(work, "orca.log"))
+    english = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    orca = subprocess.Popen(
+        ["orca", "-u", os.path.join(work, "orca-settings"), f"--debug-file={speech.terminal}"],
+        env=english, stdout=open(os.path.join(work, "orca.out"), "wb"),
+        stderr=subprocess.STDOUT)
+    program = None
+    try:
+        try:
+            speech.wait_for(0, lambda texts: len(texts) > 0, "Orca's first words", 60)
+        except Failure as error:
+            print(f"SKIP: Orca did not start: {error}", file=sys.stderr)
+            return SKIP
+        spanish = dict(os.environ, LANG="es_ES.UTF-8", LC_ALL="es_ES.UTF-8",
+                       QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        for variable in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                         "QT_ENABLE_HIGHDPI_SCALING", "LANGUAGE"):
+            spanish.pop(variable, None)
+        mark = speech.mark()
+        program = subprocess.Popen([program_path], env=spanish,
+                                   stdout=open(os.path.join(work, "program.log"), "wb"),
+                                   stderr=subprocess.STDOUT)
+        quiravel = Program(os.path.basename(program_path))
+        walk = Walk(speech, quiravel, x_client.XClient())
+        try:
+            wait_until(quiravel.shown, STEP_SECONDS, "the program's window on the AT-SPI bus")
+            speech.wait_for(mark, mentions("Tiempo Inical, proyectil 1"),
+                            "the first scroll bar, focused at start")
+            walk.run()
+        except Failure as error:
+            walk.check("the walk", False, str(error))
+        print(f"{walk.failures} failures")
+        return 1 if walk.failures else 0
+    finally:
+        for process in (program, orca):
+            if process is not None and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:3]))

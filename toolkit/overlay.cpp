@@ -1,0 +1,65 @@
+#include "toolkit/overlay.h"
+
+#include "toolkit/picture_box.h"
+
+#include <QPainter>
+
+#include <utility>
+
+namespace quiravel::toolkit {
+
+Overlay::~Overlay() {
+    if (box) {
+        box->RemoveOverlay(*this);
+    }
+}
+
+void Overlay::SetShown(bool show) {
+    if (show == shown) {
+        return;
+    }
+    shown = show;
+    if (box) {
+        box->OverlayChanged(*this);
+    }
+}
+
+void Overlay::Changed() {
+    if (shown && box) {
+        box->OverlayChanged(*this);
+    }
+}
+
+void DiscsOverlay::SetDiscs(std::vector<Disc> shownDiscs) {
+    if (shownDiscs == discs) {
+        return;
+    }
+    discs = std::move(shownDiscs);
+    Changed();
+}
+
+void DiscsOverlay::Paint(QPainter& painter, const DrawingGeometry& geometry) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const double r = geometry.Length(radius);
+    for (const Disc& disc : discs) {
+        painter.setBrush(QColor(disc.colour.red, disc.colour.green, disc.colour.blue));
+        painter.drawEllipse(geometry.PixelCentre(disc.x, disc.y), r, r);
+    }
+}
+
+// Each disc's bounding square, out to whole pixels, with a pixel to spare all round for the
+// antialiased edge.
+QRegion DiscsOverlay::Covers(const DrawingGeometry& geometry) const {
+    const double r = geometry.Length(radius);
+    QRegion covered;
+    for (const Disc& disc : discs) {
+        const QPointF centre = geometry.PixelCentre(disc.x, disc.y);
+        covered += QRectF(centre - QPointF(r, r), centre + QPointF(r, r))
+                       .toAlignedRect()
+                       .adjusted(-1, -1, 1, 1);
+    }
+    return covered;
+}
+
+} // namespace quiravel::toolkit

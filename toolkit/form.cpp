@@ -369,8 +369,12 @@ QRect PlaceInArea(QSize frame, QPointF centre, const QRect& area) {
 
 // Hidden windows raise no close event, and once the event loop has been told to exit it delivers
 // nothing more, so no Unload runs on the way out.
+const Form* FormOf(const QWidget* control) {
+    return control ? qobject_cast<const Form*>(control->window()) : nullptr;
+}
+
 double ZoomFactorOf(const QWidget* control) {
-    const auto* form = control ? qobject_cast<const Form*>(control->window()) : nullptr;
+    const Form* form = FormOf(control);
     return form ? form->ZoomFactor() : Zoom::Instance().Factor();
 }
 

@@ -159,6 +159,8 @@ private:
     Zoom::Registration registration;
 };
 
+// The form a control is in, or null.
+const Form* FormOf(const QWidget* control);
 // The factor a control is drawn at: its form's (Form::ZoomFactor), or the program's zoom for a
 // control in no form.
 double ZoomFactorOf(const QWidget* control);

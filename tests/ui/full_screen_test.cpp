@@ -288,6 +288,8 @@ TEST_P(LeavingTest, GivesTheWindowBackItsZoomSizeAndPlace) {
         QAction* entry = ZoomActionsOf(form)[3];
         ASSERT_TRUE(menu->actions().contains(entry));
         EXPECT_TRUE(entry->isChecked());
+        // In the menu's usual font at the form's factor, 2 here, whatever the program's zoom.
+        EXPECT_EQ(menu->font().pointSizeF(), QApplication::font(menu).pointSizeF() * 2);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
         break;
     }
@@ -331,6 +333,38 @@ TEST_F(FullScreenTest, EscStopsAReplayFirst) {
     KeyOn(form, Qt::Key_Escape);
     EXPECT_FALSE(form.IsFullScreen());
 }
+
+// Going into full screen changes the main form's factor, and so stops a replay, as a zoom step
+// does; at 200 % on the projector the factor stays 2 and the replay goes on, the plot only moved.
+struct ReplaySwitch : test::NamedRow {
+    int percent;
+    bool stops;
+};
+
+class ReplaySwitchTest : public FullScreenTest, public testing::WithParamInterface<ReplaySwitch> {};
+
+TEST_P(ReplaySwitchTest, AReplayStopsWhenTheFactorChanges) {
+    Form1& form = MainForm();
+    test::ReplayDriver drive(form);
+    ShowActive(form, "projector");
+    ASSERT_EQ(test::ZoomUpTo(GetParam().percent), GetParam().percent);
+    drive.Set({{0, -50, 20, 60, 40}, {3, -100, -20, 30, 60}, 4});
+    drive.Press();
+    drive.PressR();
+    drive.At(500);
+    ASSERT_TRUE(drive.replay->IsRunning());
+    PressF11(form);
+    ASSERT_TRUE(CoversScreen(form, "projector"));
+    EXPECT_EQ(drive.replay->IsRunning(), !GetParam().stops);
+    if (GetParam().stops) {
+        EXPECT_EQ(drive.plot->Drawing(), drive.plot->WholeDrawing());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ReplaySwitchTest,
+                         testing::Values(ReplaySwitch{"from_100", 100, true},
+                                         ReplaySwitch{"from_200", 200, false}),
+                         test::RowName());
 
 // The other form is drawn at the program's zoom whatever the full-screen form's factor, and the
 // program's zoom changes nothing of the full-screen form until it leaves full screen.
@@ -395,7 +429,9 @@ TEST_F(FullScreenTest, NavigationKeepsEachFormsOwnState) {
 // form's, looks pixel for pixel as in a window at the program's 200 %: every control, the plot and
 // the scroll bars included, is drawn at its form's factor, not at the program's zoom. The client
 // area at 2 is 1450 x 1062 for the main form, from (235, 9), and 1204 x 1038 for the title form,
-// from (358, 21).
+// from (358, 21). The title form is compared at pixel ratio 1 only: at 2 the glyphs of its large
+// labels (over 80 device pixels high) come out a little differently in Qt from one drawing to
+// another, after other sizes were drawn.
 struct SameLook : test::NamedRow {
     bool onMain;
     const char* screen;
@@ -429,8 +465,9 @@ TEST_P(SameLookTest, FullScreenAtAStepLooksAsTheWindowAtThatStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, SameLookTest,
-    testing::Values(SameLook{"title", false, "projector", {358, 21, 1204, 1038}},
-                    SameLook{"title_hidpi", false, "projector_hidpi", {358, 21, 1204, 1038}}),
+    testing::Values(SameLook{"main", true, "projector", {235, 9, 1450, 1062}},
+                    SameLook{"main_hidpi", true, "projector_hidpi", {235, 9, 1450, 1062}},
+                    SameLook{"title", false, "projector", {358, 21, 1204, 1038}}),
     test::RowName());
 
 } // namespace

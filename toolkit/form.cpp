@@ -131,14 +131,12 @@ void Form::ApplyZoom(double factor) {
     if (fullScreen) {
         return; // at its own factor until it leaves full screen
     }
-    zoom = factor;
-    LayOut();
+    SetFactor(factor);
     if (shownBefore) {
         PlaceWindow(ClientSizeAt(zoom));
     } else {
         resize(ClientSizeAt(zoom));
     }
-    emit ZoomChanged(zoom);
 }
 
 void Form::SetFactor(double factor) {

@@ -136,7 +136,10 @@ QList<QAction*> AddZoomActions(Form& form) {
     QAction* fullScreen = MakeAction(form, "FullScreen", QStringLiteral("Pantalla completa"),
                                      {QKeySequence(Qt::Key_F11)});
     fullScreen->setCheckable(true);
-    QObject::connect(fullScreen, &QAction::triggered, &form, &Form::SetFullScreen);
+    QObject::connect(fullScreen, &QAction::triggered, &form, [&form, fullScreen] {
+        form.SetFullScreen(!form.IsFullScreen());
+        fullScreen->setChecked(form.IsFullScreen()); // also where the form could not go
+    });
     QObject::connect(&form, &Form::FullScreenChanged, fullScreen, &QAction::setChecked);
     new FullScreenEscape(form);
     const auto enable = [&form, zoomIn, zoomOut, zoomReset] {

@@ -49,6 +49,10 @@ TEST_F(ZoomActionsTest, ShowTheirKeysAndAreDisabledAtTheEnds) {
     EXPECT_EQ(actions[3]->shortcut().toString(), QStringLiteral("F11"));
     EXPECT_TRUE(actions[3]->isCheckable());
     EXPECT_FALSE(actions[3]->isChecked());
+    // A form not shown yet has no screen to fill: the entry stays unchecked.
+    actions[3]->trigger();
+    EXPECT_FALSE(form.IsFullScreen());
+    EXPECT_FALSE(actions[3]->isChecked());
     EXPECT_TRUE(actions[0]->isEnabled());
     EXPECT_FALSE(actions[1]->isEnabled());
     EXPECT_FALSE(actions[2]->isEnabled());

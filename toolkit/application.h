@@ -4,7 +4,9 @@
 // translation of Qt's own texts.
 
 #include <QApplication>
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -13,17 +15,20 @@ class QTranslator;
 namespace quiravel::toolkit {
 
 // What the process does when Qt cannot open a display: the line it writes to standard error
-// (newline included), and its exit status.
+// (newline included), and its exit status. When QT_QPA_PLATFORM names only platforms that Qt does
+// not have, it writes the line that `unknownPlatform` makes instead (when set), from the value
+// asked for, control characters made "?", and the names of the platforms there are, sorted.
 struct NoDisplay {
     const char* message;
     int status;
+    QByteArray (*unknownPlatform)(const QByteArray& asked, const QStringList& available) = nullptr;
 };
 
 // The program's QApplication. Qt is given the program's name and no other argument, so none of
 // Qt's command-line options (-geometry, -title, -reverse, -style...) changes the program; its
 // environment variables (QT_QPA_PLATFORM, QT_SCALE_FACTOR...) still act. When Qt cannot open a
 // display (none set, one that cannot be reached, an unknown platform) the process writes
-// `noDisplay`'s message to standard error, and nothing of Qt's, and ends with its status. What Qt
+// `noDisplay`'s line to standard error, and nothing of Qt's, and ends with its status. What Qt
 // writes while it starts is held back until then and passed on once it has started. Call once,
 // with a name that outlives the application (main's argv[0]).
 std::unique_ptr<QApplication> OpenDisplay(char* programName, NoDisplay noDisplay);
@@ -37,8 +42,9 @@ std::unique_ptr<QApplication> OpenDisplay(char* programName, NoDisplay noDisplay
 void UseProgramLook();
 
 // Installs a translation of Qt's own texts, the menus and dialogs of its widgets, from a file (such
-// as qtbase_es.qm in QLibraryInfo::TranslationsPath). Returns the installed translator, owned by
-// the application, or null when the file cannot be loaded: Qt's texts stay as they were. Needs a
+// as qtbase_es.qm in QLibraryInfo::TranslationsPath), that file and no other. Returns the
+// installed translator, owned by the application, or null when the file cannot be loaded (missing,
+// or there but not a translation that can be read): Qt's texts stay as they were. Needs a
 // QApplication.
 QTranslator* InstallQtTranslation(const QString& file);
 

@@ -1,11 +1,14 @@
 #include "ui/start.h"
 
+#include "tests/support/cases.h"
 #include "toolkit/scroll_bar.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStringList>
@@ -13,7 +16,9 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace quiravel::ui {
 namespace {
@@ -86,6 +91,9 @@ TEST_F(QtTranslationsTest, ScrollBarMenuIsSpanish) {
                            "Desplazar hacia la izquierda", "Desplazar hacia la derecha"}));
 }
 
+const QStringList kEnglishLineEditMenu{"&Undo",  "&Redo",  "Cu&t",      "&Copy",
+                                       "&Paste", "Delete", "Select All"};
+
 // Without the file the program goes on in English, and says so once.
 TEST_F(QtTranslationsTest, MissingFileLeavesQtInEnglishAndSaysSo) {
     const QTemporaryDir empty;
@@ -96,11 +104,88 @@ TEST_F(QtTranslationsTest, MissingFileLeavesQtInEnglishAndSaysSo) {
     EXPECT_EQ(translator, nullptr);
     EXPECT_EQ(said, "quiravel: no se encontró " + empty.path().toStdString() +
                         "/qtbase_es.qm; los menús de Qt se muestran en inglés.\n");
-    EXPECT_EQ(LineEditMenu(),
-              QStringList({"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}));
+    EXPECT_EQ(LineEditMenu(), kEnglishLineEditMenu);
     EXPECT_EQ(ScrollBarMenu(), QStringList({"Scroll here", "Left edge", "Right edge", "Page left",
                                             "Page right", "Scroll left", "Scroll right"}));
 }
+
+// A translation file that is there but cannot be read as one. Each case puts its entry at `file`
+// (qtbase_es.qm in an empty folder) and returns whether the entry is unreadable to this process;
+// a file without read permission is read all the same by root.
+struct UnreadableCase {
+    std::string name;
+    std::function<bool(const QString& file)> make;
+};
+using test::operator<<;
+
+QByteArray RealTranslation() {
+    QFile real(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                   .filePath(QStringLiteral("qtbase_es.qm")));
+    return real.open(QIODevice::ReadOnly) ? real.readAll() : QByteArray();
+}
+
+bool Write(const QString& file, const QByteArray& bytes) {
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
+class UnreadableTranslationTest : public QtTranslationsTest,
+                                  public testing::WithParamInterface<UnreadableCase> {};
+
+// The program goes on in English and says that the file could not be read, naming it; nothing
+// else in the folder is taken in its place, such as the file named without the language.
+TEST_P(UnreadableTranslationTest, LeavesQtInEnglishAndSaysSo) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray real = RealTranslation();
+    ASSERT_GT(real.size(), 1000) << "Qt's Spanish translation is needed to make the cases";
+    ASSERT_TRUE(Write(QDir(folder.path()).filePath(QStringLiteral("qtbase.qm")), real));
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("qtbase_es.qm"));
+    if (!GetParam().make(file)) {
+        GTEST_SKIP() << "this process reads a file without read permission (it runs as root, or "
+                        "with the right to read any file), so that case cannot be made here";
+    }
+    testing::internal::CaptureStderr();
+    translator = LoadQtTranslations(folder.path());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(translator, nullptr);
+    EXPECT_EQ(said, "quiravel: no se pudo leer " + file.toStdString() +
+                        "; los menús de Qt se muestran en inglés.\n");
+    EXPECT_EQ(LineEditMenu(), kEnglishLineEditMenu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableTranslationTest,
+    testing::Values(UnreadableCase{"Empty",
+                                   [](const QString& file) {
+                                       return Write(file, {});
+                                   }},
+                    UnreadableCase{
+                        "NotATranslation",
+                        [](const QString& file) {
+                            return Write(
+                                file,
+                                QByteArray("<TS version=\"2.1\" language=\"es\">\n").repeated(64));
+                        }},
+                    UnreadableCase{"CutShort",
+                                   [](const QString& file) {
+                                       const QByteArray real = RealTranslation();
+                                       return Write(file, real.left(real.size() / 2));
+                                   }},
+                    UnreadableCase{"Folder",
+                                   [](const QString& file) {
+                                       return QDir().mkdir(file);
+                                   }},
+                    UnreadableCase{"WithoutReadPermission",
+                                   [](const QString& file) {
+                                       QFile out(file);
+                                       if (!Write(file, RealTranslation()) ||
+                                           !out.setPermissions(QFile::WriteOwner)) {
+                                           return false;
+                                       }
+                                       return !out.open(QIODevice::ReadOnly);
+                                   }}),
+    test::CaseName());
 
 } // namespace
 } // namespace quiravel::ui

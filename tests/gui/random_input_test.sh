@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Seeded random input on the real window for a minute (tests/gui/random_input.py), then: the
-# program still runs and answers, a new main form still maps and takes keys, a fixed press still
+# Seeded random input on the real window for a minute (tests/gui/random_input.py), every shown
+# form inside the screen's available area after every action, then: the program still runs and
+# answers, a new main form still maps and takes keys, a fixed press still
 # gives its known readouts, and "Salir" ends the program with exit status 0. Any sanitizer report
 # in the program's output fails the test. Meant for the sanitizer build.
 #

@@ -12,15 +12,7 @@ program=${1:?usage: real_window_test.sh PROGRAM [WORK_DIR]}
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 xs_work_in "${2:-}"
 
-
-report() {
-    if [ "$XS_FAILURES" -ne 0 ] || [ "${1:-0}" -ne 0 ]; then
-        echo "Program output:" >&2
-        cat "$XS_WORK/program.log" >&2 || true
-        echo "Screenshots and logs: $XS_WORK" >&2
-    fi
-}
-trap 'status=$?; report "$status"; xs_cleanup' EXIT
+trap 'status=$?; xs_report "$status"; xs_cleanup' EXIT
 
 # Whether the window last measured by xs_geometry is centred on the screen, to a pixel.
 centred() {
@@ -170,14 +162,8 @@ xs_check "copied table, first readout row" "$(sed -n 2p <<<"$copied")" \
     "$(printf 'Posición Horizontal Final\t20.0\t20.0')"
 xs_check "copied table, last row" "$(tail -n 1 <<<"$copied")" "$(printf 'Tiempo Final\t2\t')"
 
-# "Regresar" clicked: Command4 at (600, 96), 105 x 25; then "Salir": Command2 of the title form at
-# (344, 440), 193 x 41.
-xs_click "$main" 652 108
-title=$(xs_wait_for_form 602 519)
-xs_screenshot "$XS_WORK/title.png"
-xs_click "$title" 440 460
-xs_wait_for_exit 20 || xs_fail "the program did not end after Salir"
-xs_check "exit status" "$XS_EXIT_STATUS" 0
+# "Regresar", then "Salir".
+xs_quit_from_main "$main"
 
 if [ "$XS_FAILURES" -ne 0 ]; then
     echo "$XS_FAILURES checks failed" >&2

@@ -6,7 +6,7 @@
 # and the form's buttons work there.
 #
 # Usage: window_manager_test.sh PROGRAM [WORK_DIR]
-# WORK_DIR keeps the logs; it is emptied first.
+# WORK_DIR keeps the screenshots and the logs; it is emptied first.
 set -euo pipefail
 
 program=${1:?usage: window_manager_test.sh PROGRAM [WORK_DIR]}
@@ -20,14 +20,7 @@ stop_window_manager() {
         wait "$WM_PID" 2>/dev/null || true
     fi
 }
-report() {
-    if [ "$XS_FAILURES" -ne 0 ] || [ "${1:-0}" -ne 0 ]; then
-        echo "Program output:" >&2
-        cat "$XS_WORK/program.log" >&2 || true
-        echo "Logs: $XS_WORK" >&2
-    fi
-}
-trap 'status=$?; report "$status"; xs_cleanup; stop_window_manager' EXIT
+trap 'status=$?; xs_report "$status"; xs_cleanup; stop_window_manager' EXIT
 
 xs_require_tools
 for tool in openbox xwininfo xprop; do
@@ -131,12 +124,8 @@ xs_keys F11
 main=$(xs_wait_for_form 725 531)
 xs_check "main form back from full screen" "$(place "$main")" "$main_place"
 
-# "Regresar", then "Salir": Command2 of the title form at (344, 440), 193 x 41.
-xs_click "$main" 652 108
-title=$(xs_wait_for_form 602 519)
-xs_click "$title" 440 460
-xs_wait_for_exit 20 || xs_fail "the program did not end after Salir"
-xs_check "exit status" "$XS_EXIT_STATUS" 0
+# "Regresar", then "Salir".
+xs_quit_from_main "$main"
 
 if [ "$XS_FAILURES" -ne 0 ]; then
     echo "$XS_FAILURES checks failed" >&2

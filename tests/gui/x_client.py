@@ -208,6 +208,32 @@ class XClient:
         _XGetWindowAttributes(self._display, self._root, ctypes.byref(attributes))
         return attributes.width, attributes.height
 
+    def _cardinals(self, wid, name):
+        """The 32-bit values of a window's property, [] when it is not set."""
+        kind, unit, count, left = _Atom(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.c_void_p()
+        status = _XGetWindowProperty(
+            self._display, wid, self._atom(name), 0, 1024, 0, _ANY_PROPERTY_TYPE,
+            ctypes.byref(kind), ctypes.byref(unit), ctypes.byref(count), ctypes.byref(left),
+            ctypes.byref(data))
+        if status != 0 or not data.value:
+            return []
+        # Xlib hands 32-bit values as longs.
+        values = list(ctypes.cast(data, _POINTER(ctypes.c_long))[:count.value]) \
+            if unit.value == 32 else []
+        _XFree(data)
+        return values
+
+    def available_area(self):
+        """The part of the screen that windows may take, (left, top, width, height): the work
+        area of the current desktop when a window manager sets _NET_WORKAREA, otherwise the
+        whole root window, as Qt takes it."""
+        workarea = self._cardinals(self._root, "_NET_WORKAREA")
+        desktop = (self._cardinals(self._root, "_NET_CURRENT_DESKTOP") or [0])[0]
+        if len(workarea) >= 4 * (desktop + 1):
+            return tuple(workarea[4 * desktop:4 * desktop + 4])
+        return (0, 0) + self.screen_size()
+
     def focus(self):
         """The window that has the keyboard focus."""
         wid, revert = _Window(), ctypes.c_int()

@@ -36,6 +36,17 @@ xs_check() { # what, actual, expected
     fi
 }
 
+# For the EXIT trap of a test: after a failed check or with a non-zero status, prints the
+# program's output and where the logs are.
+#   trap 'status=$?; xs_report "$status"; xs_cleanup' EXIT
+xs_report() { # status
+    if [ "$XS_FAILURES" -ne 0 ] || [ "${1:-0}" -ne 0 ]; then
+        echo "Program output:" >&2
+        cat "$XS_WORK/program.log" >&2 || true
+        echo "Screenshots and logs: $XS_WORK" >&2
+    fi
+}
+
 xs_cleanup() {
     local pid
     for pid in "$XS_PROGRAM_PID" "$XS_XVFB_PID"; do
@@ -158,6 +169,19 @@ xs_repeat() {
 # A left click at (x, y) of the window's client area.
 xs_click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Ends the program from the main form of 100 %, as a person does: "Regresar" clicked (Command4 at
+# (600, 96), 105 x 25), then "Salir" (Command2 of the title form at (344, 440), 193 x 41), after a
+# screenshot of the title form in $XS_WORK/title.png; the exit status must be 0.
+xs_quit_from_main() { # main window
+    local title
+    xs_click "$1" 652 108
+    title=$(xs_wait_for_form 602 519)
+    xs_screenshot "$XS_WORK/title.png"
+    xs_click "$title" 440 460
+    xs_wait_for_exit 20 || xs_fail "the program did not end after Salir"
+    xs_check "exit status" "$XS_EXIT_STATUS" 0
 }
 
 # Prints the text of the box at (x, y) of the window, as a person gets it: click into it, select

@@ -1,5 +1,6 @@
 #include "bench/benchmarks.h"
 #include "bench/plot_helpers.h"
+#include "support/plain_format.h"
 
 #include "model/frame.h"
 #include "model/plot.h"
@@ -61,7 +62,7 @@ FloorCount SetPoints(const SimulationInput& input, const PlotExtents& extents, i
 } // namespace
 
 void Model(benchmark::State& state, const BenchInput& bench) {
-    const PlainNumberFormat format;
+    const test::PlainFormat format;
     PointCounter counter;
     PlotPress(bench.input, counter, format);
     NullSurface surface;

@@ -2,6 +2,7 @@
 
 #include "bench/inputs.h"
 #include "bench/plot_helpers.h"
+#include "support/plain_format.h"
 
 #include "model/plot.h"
 #include "model/probe.h"
@@ -36,7 +37,7 @@ std::vector<WorldPoint> HoverPositions() {
 // One hover per iteration, each at the next position of the grid.
 template <typename Hover>
 void Probe(benchmark::State& state, const BenchInput& bench, Hover hover) {
-    const PlainNumberFormat plain;
+    const test::PlainFormat plain;
     NullSurface surface;
     const std::optional<PressResult> pressed = PlotPress(bench.input, surface, plain);
     if (!pressed) {

@@ -29,7 +29,7 @@ xs_start_xvfb
 xs_start_program "$program" C.UTF-8
 
 # The main form: 10875 x 7965 twips, 725 x 531 pixels, centred on the 1280 x 1024 screen.
-xs_wait_until 20 eval '[ -n "$(xs_visible_windows)" ]' || xs_fail "no window '$XS_CAPTION' shown"
+xs_wait_until "$XS_PATIENCE" eval '[ -n "$(xs_visible_windows)" ]' || xs_fail "no window '$XS_CAPTION' shown"
 main=$(xs_visible_windows)
 xs_check "windows shown at start" "$(wc -w <<<"$main")" 1
 xs_geometry "$main"
@@ -142,22 +142,22 @@ printf '%s' "(nothing copied)" | xclip -selection clipboard -i >/dev/null 2>&1
 xs_click "$main" 520 400
 xs_keys ctrl+c
 targets=
-xs_wait_until 10 eval \
-    'targets=$(timeout 5 xclip -selection clipboard -t TARGETS -o 2>/dev/null) && grep -qx image/png <<<"$targets"' ||
+xs_wait_until "$XS_PATIENCE" eval \
+    'targets=$(timeout 15 xclip -selection clipboard -t TARGETS -o 2>/dev/null) && grep -qx image/png <<<"$targets"' ||
     xs_fail "the plot was not copied; the clipboard offers: $(tr '\n' ' ' <<<"$targets")"
 echo "clipboard targets: $(tr '\n' ' ' <<<"$targets")"
 for target in image/png text/html UTF8_STRING; do
     xs_check "clipboard offers $target" "$(grep -cx "$target" <<<"$targets")" 1
 done
-timeout 5 xclip -selection clipboard -t image/png -o >"$XS_WORK/copied.png" ||
+timeout 15 xclip -selection clipboard -t image/png -o >"$XS_WORK/copied.png" ||
     xs_fail "no image/png on the clipboard"
 xs_check "copied image size" "$(identify -format '%wx%h' "$XS_WORK/copied.png")" 398x331
-timeout 30 convert "$XS_WORK/copied.png" -depth 8 "rgb:$XS_WORK/copied.rgb"
-timeout 30 convert "$XS_WORK/plot.png" -crop "398x331+$((main_x + 321))+$((main_y + 193))" \
+timeout "$XS_PATIENCE" convert "$XS_WORK/copied.png" -depth 8 "rgb:$XS_WORK/copied.rgb"
+timeout "$XS_PATIENCE" convert "$XS_WORK/plot.png" -crop "398x331+$((main_x + 321))+$((main_y + 193))" \
     -depth 8 "rgb:$XS_WORK/plot-drawing.rgb"
 xs_check "copied image is the plot on the screen" \
     "$(cmp -s "$XS_WORK/copied.rgb" "$XS_WORK/plot-drawing.rgb" && echo same || echo different)" same
-copied=$(timeout 5 xclip -selection clipboard -t UTF8_STRING -o)
+copied=$(timeout 15 xclip -selection clipboard -t UTF8_STRING -o)
 xs_check "copied table, first readout row" "$(sed -n 2p <<<"$copied")" \
     "$(printf 'Posición Horizontal Final\t20.0\t20.0')"
 xs_check "copied table, last row" "$(tail -n 1 <<<"$copied")" "$(printf 'Tiempo Final\t2\t')"

@@ -4,6 +4,8 @@
 
 #include "ui/form1.h"
 
+#include "support/widget_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -60,7 +62,7 @@ protected:
 
 TEST_F(ScreenReaderTest, IsToldOfEachNewDescriptionOfThePlot) {
     ASSERT_NE(plot, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, test::kPatienceMs))
         << "the accessibility bridge never became active";
 
     // Projectile 1 thrown level at 10 from the origin for two seconds: it ends at (20, -19.6),

@@ -34,7 +34,7 @@ mkdir -p "$XS_WORK/home"
 HOME=$XS_WORK/home XDG_CONFIG_HOME=$XS_WORK/home openbox --sm-disable \
     >"$XS_WORK/openbox.log" 2>&1 &
 WM_PID=$!
-xs_wait_until 20 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+xs_wait_until "$XS_PATIENCE" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
     xs_fail "openbox did not start: $(cat "$XS_WORK/openbox.log")"
 
 # Where the window's client area stands on the screen, "x,y". Under a window manager the client

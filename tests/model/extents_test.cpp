@@ -17,7 +17,6 @@ namespace {
 
 using test::Input;
 using test::Launch;
-using test::operator<<;
 
 // An expected bound: exact where it is an initial position (or otherwise exact in double),
 // near where it comes out of trigonometry or a non-binary constant.
@@ -44,8 +43,7 @@ void ExpectBound(double actual, Bound expected, const char* field) {
 // Expected values below were worked in 40-digit arithmetic (pi taken as 3.1416), by cases chosen
 // by hand from the signs of vy, of the rise and of the apex time.
 
-struct ExtentsCase {
-    std::string name;
+struct ExtentsCase : test::NamedRow {
     ProjectileLaunch launch;
     int finalTime;
     Bound xMin, xMax, yMin, yMax;
@@ -95,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Is(40), Near(78.9711156212323), Near(-96.6000477163171), Is(-30)},
         ExtentsCase{"straight_down_drifts_left", Launch(0, 5, 0, -90, 10), 1,
                     Near(4.99996326794897), Is(5), Near(-14.8999999999325), Is(0)}),
-    test::CaseName());
+    test::RowName());
 
 // Sampling the flight densely must stay inside the analytic bounds and come close to each one.
 TEST(ExtentsOf, HoldsTheSampledFlightTightly) {
@@ -133,8 +131,7 @@ TEST(ExtentsOf, HoldsTheSampledFlightTightly) {
 }
 
 // CombineExtents on crafted extents: signed zeros make the tie rules visible.
-struct CombineCase {
-    std::string name;
+struct CombineCase : test::NamedRow {
     ProjectileExtents e1;
     ProjectileExtents e2;
     PlotExtents expected;
@@ -172,11 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {-0.0, -0.0, -0.0, -0.0},
                     {0.0, 0.0, 0.0, 0.0},
                     {0.0, -0.0, 0.0, -0.0}}),
-    test::CaseName());
+    test::RowName());
 
 // DrawingGuard on crafted extents: each of the four conditions fails alone.
-struct GuardCase {
-    std::string name;
+struct GuardCase : test::NamedRow {
     PlotExtents extents;
     int launchTime1;
     int launchTime2;
@@ -207,11 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // No tolerance: one unit in the last place is a width.
                     GuardCase{"width_of_one_ulp", {5, kJustAboveFive, -1, 1}, 0, 0, 1, true},
                     GuardCase{"height_of_one_ulp", {-1, 1, 5, kJustAboveFive}, 0, 0, 1, true}),
-    test::CaseName());
+    test::RowName());
 
 // A whole input: the sweep start time, the combined extents and the guard.
-struct InputCase {
-    std::string name;
+struct InputCase : test::NamedRow {
     SimulationInput input;
     int sweepStart;
     Bound xMin, xMax, yMin, yMax;
@@ -264,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3, Is(0), Is(60), Near(-176.4), Is(0), true},
         InputCase{"equal_launch_times", Input(Launch(4, 0, 0, 45, 20), Launch(4, 1, 0, 45, 20), 6),
                   4, Is(0), Near(29.2842193004495), Is(0), Near(10.2041191143378), true}),
-    test::CaseName());
+    test::RowName());
 
 } // namespace
 } // namespace quiravel

@@ -2,6 +2,7 @@
 
 #include "support/cases.h"
 #include "support/launches.h"
+#include "support/plain_format.h"
 #include "support/recording_surface.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,6 @@ using test::PointCall;
 using test::RecordingSurface;
 using test::SurfaceCall;
 using test::TextCall;
-using test::operator<<;
 
 // Records the marks too, each with the number of calls made before it.
 class MarkingSurface : public RecordingSurface {
@@ -117,8 +117,7 @@ TEST(PlotPress, DrawsTheFrameThenTheSweep) {
 
 // Positions on the extents that the mapping's rounding puts a hair outside the plot area are drawn
 // on its bounds, so that a flight always shows whole.
-struct EdgeCase {
-    std::string name;
+struct EdgeCase : test::NamedRow {
     SimulationInput input;
     PointCall first1, first2; // each projectile's first point
 };
@@ -155,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Input(Launch(0, -100, -100, -90, 0), Launch(0, -100, -100, -90, 50), 25),
                  {5400, 500, kProjectile1Colour},
                  {5400, 500, kProjectile2Colour}}),
-    test::CaseName());
+    test::RowName());
 
 TEST(PlotPress, AFlightAtRestOnTheRightBoundIsDrawnOnIt) {
     const SimulationInput input =
@@ -169,8 +168,7 @@ TEST(PlotPress, AFlightAtRestOnTheRightBoundIsDrawnOnIt) {
     EXPECT_EQ(onTheBound, 4801u);
 }
 
-struct ReadoutCase {
-    std::string name;
+struct ReadoutCase : test::NamedRow {
     SimulationInput input;
     ProjectileReadout projectile1;
     ProjectileReadout projectile2;
@@ -205,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Input(Launch(2, -20, 10, 60, 30), Launch(5, 40, -30, -30, 15), 8),
                         {69.99961826906, -10.51520692696, -65.43719130718, 36.08459582382},
                         {78.97111562123, -96.60004771632, -70.60560252284, 39.11982790402}}),
-    test::CaseName());
+    test::RowName());
 
 } // namespace
 } // namespace quiravel

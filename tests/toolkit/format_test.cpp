@@ -1,18 +1,18 @@
 #include "toolkit/format.h"
 
+#include "support/cases.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
 #include <cmath>
-#include <ostream>
 
 namespace quiravel::toolkit {
 namespace {
 
 // A number and its expected text (UTF-8) in a locale.
-template <typename Number> struct LocaleCase {
-    const char* name;
+template <typename Number> struct LocaleCase : test::NamedRow {
     QLocale::Language language;
     QLocale::Territory territory;
     Number value;
@@ -21,15 +21,6 @@ template <typename Number> struct LocaleCase {
     QLocale Locale() const {
         return language == QLocale::C ? QLocale::c() : QLocale(language, territory);
     }
-};
-
-template <typename Number>
-std::ostream& operator<<(std::ostream& out, const LocaleCase<Number>& c) {
-    return out << c.name;
-}
-
-const auto kCaseName = [](const auto& info) {
-    return std::string(info.param.name);
 };
 
 using FormatCase = LocaleCase<double>;
@@ -61,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"es_negative_rounds_to_zero", QLocale::Spanish, QLocale::Spain, -0.04, "0,0"},
         FormatCase{"es_negative", QLocale::Spanish, QLocale::Spain, -90.00005, "-90,0"},
         FormatCase{"fr_no_space_groups", QLocale::French, QLocale::France, 98765.43, "98765,4"}),
-    kCaseName);
+    test::RowName());
 
 // Against the plain composition from QLocale: the value's text, unless its magnitude shows as
 // zero. Locales with their own digits, separators and minus signs, and right-to-left scripts.
@@ -131,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"fa_ir_negative", QLocale::Persian, QLocale::Iran, -45,
                     "\u200E\u2212\u06F4\u06F5"},
         IntegerCase{"fa_ir_positive", QLocale::Persian, QLocale::Iran, 7, "\u06F7"}),
-    kCaseName);
+    test::RowName());
 
 } // namespace
 } // namespace quiravel::toolkit

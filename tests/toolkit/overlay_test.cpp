@@ -6,7 +6,7 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/zoom.h"
 
-#include "paint_log.h"
+#include "support/paint_log.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>

@@ -63,7 +63,8 @@ protected:
     }
     // Whether the window covers the screen of that name.
     static bool CoversScreen(const Form& form, const char* screen) {
-        return QTest::qWaitFor([&] { return form.geometry() == ScreenNamed(screen)->geometry(); });
+        return QTest::qWaitFor([&] { return form.geometry() == ScreenNamed(screen)->geometry(); },
+                               test::kPatienceMs);
     }
     static void ShowActive(Form& form, const char* screen) {
         ShowOn(form, screen);
@@ -113,7 +114,7 @@ TEST_P(FullScreenFactorTest, FormFillsItsScreenAtTheLargestSixteenthThatFits) {
     // F11 again: back in the window, at 100 %, where it was.
     PressF11(form);
     EXPECT_FALSE(form.IsFullScreen());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.geometry() == windowed; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.geometry() == windowed; }, test::kPatienceMs));
     EXPECT_EQ(form.ZoomFactor(), 1.0);
 }
 
@@ -260,7 +261,7 @@ TEST_P(LeavingTest, GivesTheWindowBackItsZoomSizeAndPlace) {
     ASSERT_EQ(test::ZoomUpTo(p.percent), p.percent);
     if (p.moved) {
         form.move(form.pos() + QPoint(-120, 50));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form.pos().y() > 0; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.pos().y() > 0; }, test::kPatienceMs));
     }
     const QRect windowed = form.geometry();
     const double factor = form.ZoomFactor();
@@ -297,11 +298,11 @@ TEST_P(LeavingTest, GivesTheWindowBackItsZoomSizeAndPlace) {
         form.windowHandle()->setWindowStates(Qt::WindowNoState);
         break;
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.IsFullScreen(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.IsFullScreen(); }, test::kPatienceMs));
     EXPECT_FALSE(ZoomActionsOf(form)[3]->isChecked());
     EXPECT_EQ(form.ZoomFactor(), factor);
     EXPECT_EQ(Zoom::Instance().Percent(), p.percent);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.geometry() == windowed; }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.geometry() == windowed; }, test::kPatienceMs))
         << "at " << form.geometry().x() << ", " << form.geometry().y();
 }
 
@@ -388,7 +389,7 @@ TEST_F(FullScreenTest, TheOtherFormStaysAtTheProgramsZoom) {
     const QPointF centre = QRectF(ScreenNamed("projector")->availableGeometry()).center();
     main.SetFullScreen(false);
     EXPECT_EQ(main.ZoomFactor(), 1.25);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main.size() == QSize(906, 664); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.size() == QSize(906, 664); }, test::kPatienceMs));
     EXPECT_TRUE(test::IsCentred(main)) << centre.x() << ", " << centre.y();
 }
 

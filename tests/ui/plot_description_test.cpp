@@ -1,23 +1,18 @@
 #include "ui/plot_description.h"
 
+#include "support/cases.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
-#include <ostream>
-
 namespace quiravel::ui {
 namespace {
 
-struct DescriptionCase {
-    const char* name;
+struct DescriptionCase : test::NamedRow {
     QLocale locale;
     const char* expected;
 };
-
-std::ostream& operator<<(std::ostream& out, const DescriptionCase& c) {
-    return out << c.name;
-}
 
 class PlotDescriptionTest : public testing::TestWithParam<DescriptionCase> {};
 
@@ -77,9 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "\u0667\u0669\u066B\u0660. "
                         "Eje vertical de \u061C-\u0669\u0666\u066B\u0666 a "
                         "\u0664\u0664\u066B\u0665."}),
-    [](const testing::TestParamInfo<DescriptionCase>& info) {
-        return std::string(info.param.name);
-    });
+    test::RowName());
 
 } // namespace
 } // namespace quiravel::ui

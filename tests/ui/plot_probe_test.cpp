@@ -94,7 +94,7 @@ protected:
         form.reset();
         Zoom::Instance().Reset();
         QToolTip::hideText();
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, test::kPatienceMs));
     }
 
     std::unique_ptr<Form1> form;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 namespace quiravel::ui {
 
 // How a text of the two flights compared is worded: as the plot shows it, beside the drawing or

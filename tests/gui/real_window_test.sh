@@ -160,7 +160,12 @@ xs_check "copied image is the plot on the screen" \
 copied=$(timeout 15 xclip -selection clipboard -t UTF8_STRING -o)
 xs_check "copied table, first readout row" "$(sed -n 2p <<<"$copied")" \
     "$(printf 'Posición Horizontal Final\t20.0\t20.0')"
-xs_check "copied table, last row" "$(tail -n 1 <<<"$copied")" "$(printf 'Tiempo Final\t2\t')"
+xs_check "copied table, final time's row" "$(tail -n 3 <<<"$copied" | head -n 1)" \
+    "$(printf 'Tiempo Final\t2\t')"
+# Projectile 1 comes to projectile 2's x = 20 at the final time, where both have fallen 19.6: they
+# meet there.
+xs_check "copied table, last rows" "$(tail -n 2 <<<"$copied")" \
+    "$(printf 'Distancia mínima\t0.0\t\nTiempo de la distancia mínima\t2.00\t')"
 
 # "Regresar", then "Salir".
 xs_quit_from_main "$main"

@@ -5,6 +5,8 @@
 #include "model/frame.h"
 #include "model/plot.h"
 
+#include <vector>
+
 #include <QImage>
 
 namespace quiravel::bench {
@@ -70,6 +72,15 @@ void Model(benchmark::State& state, const BenchInput& bench) {
         benchmark::DoNotOptimize(PlotPress(bench.input, surface, format));
     }
     state.counters["points"] = counter.points;
+}
+
+void ModelOverEarlier(benchmark::State& state, const BenchInput& bench) {
+    const test::PlainFormat format;
+    const std::vector<SimulationInput> earlier = EarlierPresses(bench.input, 5);
+    NullSurface surface;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PlotPress(bench.input, earlier, surface, format));
+    }
 }
 
 void Floor(benchmark::State& state, const BenchInput& bench) {

@@ -51,10 +51,11 @@ void PlotStep(const Flight& flight, double t, const PlotExtents& extents, Drawin
 } // namespace
 
 SweepReadouts TimeSweep(const SimulationInput& input, const PlotExtents& extents,
-                        DrawingSurface& surface, FlightRecord* record) {
+                        DrawingSurface& surface, FlightRecord* record,
+                        const TrajectoryColours& colours) {
     const int sweepStart = SweepStartTime(input);
-    const Flight first{Trajectory(input.Projectile1), kProjectile1Colour, 1};
-    const Flight second{Trajectory(input.Projectile2), kProjectile2Colour, 2};
+    const Flight first{Trajectory(input.Projectile1), colours.Projectile1, 1};
+    const Flight second{Trajectory(input.Projectile2), colours.Projectile2, 2};
     if (record) {
         record->reserve(record->size() + 2 * kSweepStepCount);
     }

@@ -19,6 +19,8 @@ ASAN_BUILD_DIR=${ASAN_BUILD_DIR:-$ROOT/build-asan}
 FUZZ_BUILD_DIR=${FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
 FUZZ_SECONDS=${FUZZ_SECONDS:-30}
 export QT_QPA_PLATFORM=offscreen
+# Every package list is installed above, the screen reader's too: its test must run, not skip.
+export QUIRAVEL_REQUIRE_SCREEN_READER=1
 
 run_ctest() {
     ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" "$@"

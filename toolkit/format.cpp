@@ -18,11 +18,22 @@ LocaleNumberFormat::LocaleNumberFormat(const QLocale& locale)
     zero = this->locale.toString(0.0, 'f', 1);
     // The sign is written before the digits, as the locale writes it for any negative number.
     minusZero = this->locale.negativeSign() + zero;
+    zero2 = this->locale.toString(0.0, 'f', 2);
+    minusZero2 = this->locale.negativeSign() + zero2;
+}
+
+QString LocaleNumberFormat::Fixed(double value, int decimals, const QString& zeroText,
+                                  const QString& minusZeroText) const {
+    QString text = locale.toString(value, 'f', decimals);
+    return text == minusZeroText ? zeroText : text;
 }
 
 QString LocaleNumberFormat::Text(double value) const {
-    QString text = locale.toString(value, 'f', 1);
-    return text == minusZero ? zero : text;
+    return Fixed(value, 1, zero, minusZero);
+}
+
+QString LocaleNumberFormat::TextTwoDecimals(double value) const {
+    return Fixed(value, 2, zero2, minusZero2);
 }
 
 std::string LocaleNumberFormat::OneDecimal(double value) const {

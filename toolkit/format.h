@@ -1,6 +1,6 @@
 #pragma once
 
-// Numbers as text in the user's locale: integers, and computed values with one decimal.
+// Numbers as text in the user's locale: integers, and computed values with one or two decimals.
 
 #include "model/surface.h"
 
@@ -24,11 +24,18 @@ public:
     explicit LocaleNumberFormat(const QLocale& locale = QLocale());
     std::string OneDecimal(double value) const override;
     QString Text(double value) const;
+    // The same with two decimals: "2,36", and "0,00" for anything that rounds to zero.
+    QString TextTwoDecimals(double value) const;
 
 private:
+    // The value with `decimals` decimals; `zero` for a negative value that shows as `minusZero`.
+    QString Fixed(double value, int decimals, const QString& zero, const QString& minusZero) const;
+
     QLocale locale;    // without group separators
     QString zero;      // 0 with one decimal
     QString minusZero; // what a negative value that rounds to 0 would show
+    QString zero2;     // the same two with two decimals
+    QString minusZero2;
 };
 
 } // namespace quiravel::toolkit

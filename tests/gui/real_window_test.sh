@@ -112,17 +112,24 @@ xs_check "main form back in place" "$X,$Y" "$main_x,$main_y"
 xs_screenshot "$XS_WORK/plot-again.png"
 check_plot "$XS_WORK/plot-again.png" "after Regresar and Continuar"
 
-# The zoom from the keyboard: Ctrl++ and Ctrl+= go to 125 % and 150 %, 1088 x 797, centred; 200 %
-# would be 1450 wide, more than the screen, so Ctrl and the keypad's + change nothing. At 150 %
-# Picture1 stands at (480, 288) with a border of 2, and pixel (200, 100) of the plot at 100 % is
-# pixel (300, 150). Ctrl+0 returns to 100 %, where the form was.
-xs_keys ctrl+plus ctrl+equal ctrl+KP_Add
+# The zoom from the keyboard: Ctrl++ and Ctrl+= go to 125 % and 150 %, 1088 x 797, centred. At
+# 150 % Picture1 stands at (480, 288) with a border of 2, and pixel (200, 100) of the plot at 100 %
+# is pixel (300, 150). Ctrl and the keypad's + go to 175 %, 1269 x 929 (1268.75 x 929.25); 200 %
+# would be 1450 wide, more than the screen, so Ctrl++ changes nothing more. Ctrl and the keypad's
+# -, and Ctrl+0, return to 150 % and 100 %, where the form was.
+xs_keys ctrl+plus ctrl+equal
 main=$(xs_wait_for_form 1088 797)
 xs_geometry "$main"
 xs_check "main form centred at 150 %" "$(centred)" yes
 xs_screenshot "$XS_WORK/zoomed.png"
 xs_check "at 150 %: projectile 1 at (300, 150)" \
     "$(xs_pixel "$XS_WORK/zoomed.png" $((X + 482 + 300)) $((Y + 290 + 150)))" "0 0 225"
+xs_keys ctrl+KP_Add ctrl+plus
+main=$(xs_wait_for_form 1269 929)
+xs_geometry "$main"
+xs_check "main form centred at 175 %" "$(centred)" yes
+xs_keys ctrl+KP_Subtract
+main=$(xs_wait_for_form 1088 797)
 xs_keys ctrl+0
 main=$(xs_wait_for_form 725 531)
 xs_geometry "$main"
@@ -153,16 +160,15 @@ xs_check "copied image is the plot on the screen" \
 copied=$(timeout 15 xclip -selection clipboard -t UTF8_STRING -o)
 xs_check "copied table, first readout row" "$(sed -n 2p <<<"$copied")" \
     "$(printf 'Posición Horizontal Final\t20.0\t20.0')"
-xs_check "copied table, last row" "$(tail -n 1 <<<"$copied")" "$(printf 'Tiempo Final\t2\t')"
+xs_check "copied table, final time's row" "$(tail -n 3 <<<"$copied" | head -n 1)" \
+    "$(printf 'Tiempo Final\t2\t')"
+# Projectile 1 comes to projectile 2's x = 20 at the final time, where both have fallen 19.6: they
+# meet there.
+xs_check "copied table, last rows" "$(tail -n 2 <<<"$copied")" \
+    "$(printf 'Distancia mínima\t0.0\t\nTiempo de la distancia mínima\t2.00\t')"
 
-# "Regresar" clicked: Command4 at (600, 96), 105 x 25; then "Salir": Command2 of the title form at
-# (344, 440), 193 x 41.
-xs_click "$main" 652 108
-title=$(xs_wait_for_form 602 519)
-xs_screenshot "$XS_WORK/title.png"
-xs_click "$title" 440 460
-xs_wait_for_exit "$XS_PATIENCE" || xs_fail "the program did not end after Salir"
-xs_check "exit status" "$XS_EXIT_STATUS" 0
+# "Regresar", then "Salir".
+xs_quit_from_main "$main"
 
 if [ "$XS_FAILURES" -ne 0 ]; then
     echo "$XS_FAILURES checks failed" >&2

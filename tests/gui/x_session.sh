@@ -178,6 +178,19 @@ xs_click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+# Ends the program from the main form of 100 %, as a person does: "Regresar" clicked (Command4 at
+# (600, 96), 105 x 25), then "Salir" (Command2 of the title form at (344, 440), 193 x 41), after a
+# screenshot of the title form in $XS_WORK/title.png; the exit status must be 0.
+xs_quit_from_main() { # main window
+    local title
+    xs_click "$1" 652 108
+    title=$(xs_wait_for_form 602 519)
+    xs_screenshot "$XS_WORK/title.png"
+    xs_click "$title" 440 460
+    xs_wait_for_exit "$XS_PATIENCE" || xs_fail "the program did not end after Salir"
+    xs_check "exit status" "$XS_EXIT_STATUS" 0
+}
+
 # Prints the text of the box at (x, y) of the window, as a person gets it: click into it, select
 # all, copy, paste elsewhere. The clipboard first holds a marker, so an old copy is never read.
 xs_read_box() {

@@ -67,21 +67,39 @@ TEST(LocaleNumberFormat, AgreesWithTheLocaleForEveryValueAndLocale) {
         QLocale(QLocale::Hindi, QLocale::India),
         QLocale(QLocale::Swedish, QLocale::Sweden),
     };
-    const double values[] = {0.0,   -0.0,   0.04,    -0.04,    0.05,      -0.05,   -0.0500001,
-                             0.25,  -0.25,  -3.26,   9.95,     -9.95,     12345.6, -1234567.0,
-                             1e300, -1e300, 3.5e-14, -3.5e-14, -90.00005, 62.969,  -17349.99999};
+    const double values[] = {0.0,    -0.0,   0.04,    -0.04,    0.05,      -0.05,   -0.0500001,
+                             0.25,   -0.25,  -3.26,   9.95,     -9.95,     12345.6, -1234567.0,
+                             1e300,  -1e300, 3.5e-14, -3.5e-14, -90.00005, 62.969,  -17349.99999,
+                             -0.004, 0.004,  -0.006,  2.357};
     for (const QLocale& locale : locales) {
         QLocale plain = locale;
         plain.setNumberOptions(QLocale::OmitGroupSeparator);
-        const QString zero = plain.toString(0.0, 'f', 1);
         const LocaleNumberFormat format(locale);
-        for (const double value : values) {
-            const QString expected = plain.toString(std::fabs(value), 'f', 1) == zero
-                                         ? zero
-                                         : plain.toString(value, 'f', 1);
-            EXPECT_EQ(format.Text(value), expected) << locale.name().toStdString() << " " << value;
+        for (const int decimals : {1, 2}) {
+            const QString zero = plain.toString(0.0, 'f', decimals);
+            for (const double value : values) {
+                const QString expected = plain.toString(std::fabs(value), 'f', decimals) == zero
+                                             ? zero
+                                             : plain.toString(value, 'f', decimals);
+                EXPECT_EQ(decimals == 1 ? format.Text(value) : format.TextTwoDecimals(value),
+                          expected)
+                    << locale.name().toStdString() << " " << value << " " << decimals;
+            }
         }
     }
+}
+
+// Two decimals, as times and tables of data show them.
+TEST(LocaleNumberFormat, TwoDecimalsInTheLocaleWithoutGroupsOrNegativeZero) {
+    const LocaleNumberFormat c(QLocale::c());
+    const LocaleNumberFormat spanish(QLocale(QLocale::Spanish, QLocale::Spain));
+    EXPECT_EQ(c.TextTwoDecimals(2.357022603951183), QStringLiteral("2.36"));
+    EXPECT_EQ(spanish.TextTwoDecimals(2.357022603951183), QStringLiteral("2,36"));
+    EXPECT_EQ(spanish.TextTwoDecimals(-3.2), QStringLiteral("-3,20"));
+    EXPECT_EQ(spanish.TextTwoDecimals(12345.678), QStringLiteral("12345,68"));
+    EXPECT_EQ(spanish.TextTwoDecimals(-0.004), QStringLiteral("0,00"));
+    EXPECT_EQ(spanish.TextTwoDecimals(-0.0), QStringLiteral("0,00"));
+    EXPECT_EQ(spanish.TextTwoDecimals(-0.04), QStringLiteral("-0,04"));
 }
 
 TEST(LocaleNumberFormat, UsesTheDefaultLocaleWhenMade) {

@@ -7,6 +7,7 @@
 #include "toolkit/zoom.h"
 
 #include "support/paint_log.h"
+#include "support/pixel_differences.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
@@ -101,19 +102,6 @@ protected:
         }
         return testing::AssertionFailure() << "the screen shows something stale";
     }
-    // The device pixels where two images of the drawing area differ, as pixels of the area.
-    static QRegion Differences(const QImage& a, const QImage& b) {
-        QRegion differ;
-        const double ratio = a.devicePixelRatio();
-        for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x) {
-                if (a.pixel(x, y) != b.pixel(x, y)) {
-                    differ += QRect(static_cast<int>(x / ratio), static_cast<int>(y / ratio), 1, 1);
-                }
-            }
-        }
-        return differ;
-    }
     QImage Kept() { return box.Drawing().convertToFormat(QImage::Format_RGB32); }
 
     PictureBox box;
@@ -139,7 +127,7 @@ TEST_F(OverlayTest, ShownOverlayChangesOnlyThePixelsItCovers) {
     for (Overlay* overlay : {static_cast<Overlay*>(&block), static_cast<Overlay*>(&discs)}) {
         overlay->SetShown(true);
         EXPECT_TRUE(Kept() == kept) << "the overlay went into the drawing";
-        const QRegion differ = Differences(Shown(), kept);
+        const QRegion differ = test::PixelDifferences(Shown(), kept);
         EXPECT_FALSE(differ.isEmpty());
         EXPECT_TRUE((differ - overlay->Covers(box.Geometry())).isEmpty())
             << "painted outside what it covers";

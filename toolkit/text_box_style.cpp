@@ -56,14 +56,16 @@ void TextBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
                        static_cast<int>(option->direction)};
     const QPixmap* found = panels.Find(key);
     if (!found) {
-        found = &panels.Keep(key, Panel(*frame, ratio, widget));
+        QPixmap panel = Panel(*frame, key, widget);
+        found = &panels.Keep(key, std::move(panel));
     }
     painter->drawPixmap(option->rect.topLeft(), *found);
 }
 
-QPixmap TextBoxStyle::Panel(const QStyleOptionFrame& frame, qreal ratio,
+QPixmap TextBoxStyle::Panel(const QStyleOptionFrame& frame, const PanelKey& key,
                             const QWidget* widget) const {
     const QSize size = frame.rect.size();
+    const qreal ratio = key.ratio;
     // Fusion's panel is the same down every column between its rounded ends, whatever its width:
     // a wide panel is the one of the reference width with its middle column repeated. Its edges
     // fall on whole device pixels at a whole pixel ratio only.
@@ -71,8 +73,15 @@ QPixmap TextBoxStyle::Panel(const QStyleOptionFrame& frame, qreal ratio,
         frame.palette.brush(QPalette::Base).style() != Qt::SolidPattern) {
         return Drawn(frame, size, ratio, widget);
     }
+    // The reference panel is kept as the panel of its size.
+    PanelKey referenceKey = key;
+    referenceKey.size.setWidth(kReferenceWidth);
+    const QPixmap* kept = panels.Find(referenceKey);
     const QImage reference =
-        Drawn(frame, QSize(kReferenceWidth, size.height()), ratio, widget).toImage();
+        (kept ? *kept
+              : panels.Keep(referenceKey,
+                            Drawn(frame, QSize(kReferenceWidth, size.height()), ratio, widget)))
+            .toImage();
     if (reference.depth() != 32) {
         return Drawn(frame, size, ratio, widget);
     }

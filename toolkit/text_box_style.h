@@ -21,12 +21,6 @@ public:
                        const QWidget* widget = nullptr) const override;
 
 private:
-    // The panel of `frame` at (0, 0) of a transparent pixmap of `ratio`.
-    QPixmap Panel(const QStyleOptionFrame& frame, qreal ratio, const QWidget* widget) const;
-    // The same as the base style draws it, at `size`.
-    QPixmap Drawn(const QStyleOptionFrame& frame, QSize size, qreal ratio,
-                  const QWidget* widget) const;
-
     // What a panel's pixels depend on.
     struct PanelKey {
         QSize size;
@@ -42,6 +36,12 @@ private:
         }
     };
     mutable LookCache<PanelKey, QPixmap> panels;
+
+    // The panel of `frame`, of `key`, at (0, 0) of a transparent pixmap.
+    QPixmap Panel(const QStyleOptionFrame& frame, const PanelKey& key, const QWidget* widget) const;
+    // The same as the base style draws it, at `size`.
+    QPixmap Drawn(const QStyleOptionFrame& frame, QSize size, qreal ratio,
+                  const QWidget* widget) const;
 };
 
 // The one TextBoxStyle of the application, made on first use and destroyed with the

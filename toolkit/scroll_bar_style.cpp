@@ -225,11 +225,8 @@ void ScrollBarStyle::DrawOnCallingThread(ComplexControl control, const QStyleOpt
     }
     const bool atRest = option->activeSubControls == SC_None &&
                         (option->state & ~kRestingStates) == QStyle::State_None;
-    const BarKey key{option->rect.size(),
-                     ratio,
-                     static_cast<int>(option->state),
-                     static_cast<int>(option->direction),
-                     option->palette.cacheKey(),
+    const BarKey key{{option->rect.size(), ratio, static_cast<int>(option->state),
+                      static_cast<int>(option->direction), option->palette.cacheKey()},
                      bar->minimum,
                      bar->maximum,
                      bar->sliderPosition,
@@ -250,14 +247,12 @@ void ScrollBarStyle::DrawOnCallingThread(ComplexControl control, const QStyleOpt
     // groove, and the thumb and the arrow buttons, which Fusion draws over it, are drawn over a
     // copy of it in one go. No line of theirs is longer than the first piece, so no fill of theirs
     // reaches the pool.
-    const GrooveKey grooveKey{option->rect.size(), ratio, static_cast<int>(option->state),
-                              static_cast<int>(option->direction), option->palette.cacheKey()};
-    const QImage* groove = grooves.Find(grooveKey);
+    const QImage* groove = grooves.Find(key.groove);
     if (!groove) {
         QStyleOptionSlider grooveOnly(*bar);
         grooveOnly.subControls &= SC_ScrollBarGroove;
         groove = &grooves.Keep(
-            grooveKey, DrawInPieces(control, grooveOnly, area, first, second, ratio, widget));
+            key.groove, DrawInPieces(control, grooveOnly, area, first, second, ratio, widget));
     }
     QStyleOptionSlider overGroove(*bar);
     overGroove.subControls &= ~SC_ScrollBarGroove;

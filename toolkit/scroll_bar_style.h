@@ -61,13 +61,10 @@ private:
                         const QRect& first, const QRect& second, qreal ratio,
                         const QWidget* widget) const;
 
-    // What the look of a bar at rest depends on.
+    // What the look of a bar at rest depends on: the look of its groove, which does not depend on
+    // the thumb, and the thumb.
     struct BarKey {
-        QSize size;
-        qreal ratio;
-        int states;
-        int direction;
-        qint64 palette;
+        LookKey groove;
         int minimum;
         int maximum;
         int position;
@@ -77,26 +74,12 @@ private:
         int subControls;
         friend bool operator==(const BarKey&, const BarKey&) = default;
         friend size_t qHash(const BarKey& key, size_t seed = 0) {
-            return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.states,
-                              key.direction, key.palette, key.minimum, key.maximum, key.position,
-                              key.value, key.pageStep, key.upsideDown, key.subControls);
+            return qHashMulti(seed, key.groove, key.minimum, key.maximum, key.position, key.value,
+                              key.pageStep, key.upsideDown, key.subControls);
         }
     };
     mutable LookCache<BarKey, QImage> looks;
-    // What the look of a groove at rest depends on: not the thumb.
-    struct GrooveKey {
-        QSize size;
-        qreal ratio;
-        int states;
-        int direction;
-        qint64 palette;
-        friend bool operator==(const GrooveKey&, const GrooveKey&) = default;
-        friend size_t qHash(const GrooveKey& key, size_t seed = 0) {
-            return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.states,
-                              key.direction, key.palette);
-        }
-    };
-    mutable LookCache<GrooveKey, QImage> grooves;
+    mutable LookCache<LookKey, QImage> grooves;
 
     // While true, the base style works on a bar's 100 % layout, and every question it asks back
     // gets the base style's own answer.

@@ -48,12 +48,9 @@ void TextBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         return;
     }
     const qreal ratio = painter->device()->devicePixelRatio();
-    const PanelKey key{size,
-                       ratio,
-                       static_cast<int>(option->state & kPanelStates),
-                       frame->lineWidth,
-                       option->palette.cacheKey(),
-                       static_cast<int>(option->direction)};
+    const PanelKey key{{size, ratio, static_cast<int>(option->state & kPanelStates),
+                        static_cast<int>(option->direction), option->palette.cacheKey()},
+                       frame->lineWidth};
     const QPixmap* found = panels.Find(key);
     if (!found) {
         QPixmap panel = Panel(*frame, key, widget);
@@ -65,7 +62,7 @@ void TextBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 QPixmap TextBoxStyle::Panel(const QStyleOptionFrame& frame, const PanelKey& key,
                             const QWidget* widget) const {
     const QSize size = frame.rect.size();
-    const qreal ratio = key.ratio;
+    const qreal ratio = key.look.ratio;
     // Fusion's panel is the same down every column between its rounded ends, whatever its width:
     // a wide panel is the one of the reference width with its middle column repeated. Its edges
     // fall on whole device pixels at a whole pixel ratio only.
@@ -75,7 +72,7 @@ QPixmap TextBoxStyle::Panel(const QStyleOptionFrame& frame, const PanelKey& key,
     }
     // The reference panel is kept as the panel of its size.
     PanelKey referenceKey = key;
-    referenceKey.size.setWidth(kReferenceWidth);
+    referenceKey.look.size.setWidth(kReferenceWidth);
     const QPixmap* kept = panels.Find(referenceKey);
     const QImage reference =
         (kept ? *kept

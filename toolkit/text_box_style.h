@@ -23,16 +23,11 @@ public:
 private:
     // What a panel's pixels depend on.
     struct PanelKey {
-        QSize size;
-        qreal ratio;
-        int states;
+        LookKey look;
         int lineWidth;
-        qint64 palette;
-        int direction;
         friend bool operator==(const PanelKey&, const PanelKey&) = default;
         friend size_t qHash(const PanelKey& key, size_t seed = 0) {
-            return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.states,
-                              key.lineWidth, key.palette, key.direction);
+            return qHashMulti(seed, key.look, key.lineWidth);
         }
     };
     mutable LookCache<PanelKey, QPixmap> panels;

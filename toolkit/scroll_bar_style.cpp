@@ -105,7 +105,9 @@ constexpr qsizetype kLookBytesKept = 1 << 19;
 
 ScrollBarStyle::ScrollBarStyle()
     : looks(kLookBytesKept, [](const QImage& look) { return look.sizeInBytes(); })
-    , grooves(kLookBytesKept, [](const QImage& look) { return look.sizeInBytes(); }) {}
+    , partsKept(kLookBytesKept, [](const BarParts& parts) {
+        return parts.groove.sizeInBytes() + parts.buttons.sizeInBytes();
+    }) {}
 
 void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                         QPainter* painter, const QWidget* widget) const {
@@ -243,23 +245,38 @@ void ScrollBarStyle::DrawOnCallingThread(ComplexControl control, const QStyleOpt
         painter->drawImage(area.topLeft(), joined);
         return;
     }
-    // The groove is the same under every thumb: it is drawn in pieces once for each look of the
-    // groove, and the thumb and the arrow buttons, which Fusion draws over it, are drawn over a
-    // copy of it in one go. No line of theirs is longer than the first piece, so no fill of theirs
-    // reaches the pool.
-    const QImage* groove = grooves.Find(key.groove);
-    if (!groove) {
+    // Fusion draws a bar's groove, then its thumb, then its arrow buttons, and the groove and the
+    // buttons are the same under every thumb. So the groove is drawn in pieces once, and the
+    // buttons once on a transparent image; a look is the groove with the thumb drawn over it and
+    // the buttons laid over that. Laid over, the buttons have the pixels drawing them gives: where
+    // they can meet the thumb they fill their rectangles first, and are opaque; elsewhere each of
+    // their pixels is one line's, and a pixel laid over another blends as a line drawn over it
+    // does. The thumb's lines are no longer than the first piece, so no fill of theirs reaches the
+    // pool.
+    const BarParts* parts = partsKept.Find(key.groove);
+    if (!parts) {
         QStyleOptionSlider grooveOnly(*bar);
         grooveOnly.subControls &= SC_ScrollBarGroove;
-        groove = &grooves.Keep(
-            key.groove, DrawInPieces(control, grooveOnly, area, first, second, ratio, widget));
+        QStyleOptionSlider buttonsOnly(*bar);
+        buttonsOnly.subControls &= SC_ScrollBarSubLine | SC_ScrollBarAddLine;
+        QImage buttons(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        buttons.setDevicePixelRatio(ratio);
+        buttons.fill(Qt::transparent);
+        QPainter onButtons(&buttons);
+        onButtons.translate(-area.topLeft());
+        QProxyStyle::drawComplexControl(control, &buttonsOnly, &onButtons, widget);
+        onButtons.end();
+        parts = &partsKept.Keep(
+            key.groove,
+            {DrawInPieces(control, grooveOnly, area, first, second, ratio, widget), buttons});
     }
-    QStyleOptionSlider overGroove(*bar);
-    overGroove.subControls &= ~SC_ScrollBarGroove;
-    QImage look = groove->copy();
+    QStyleOptionSlider thumbOnly(*bar);
+    thumbOnly.subControls &= SC_ScrollBarSlider;
+    QImage look = parts->groove.copy();
     QPainter onLook(&look);
     onLook.translate(-area.topLeft());
-    QProxyStyle::drawComplexControl(control, &overGroove, &onLook, widget);
+    QProxyStyle::drawComplexControl(control, &thumbOnly, &onLook, widget);
+    onLook.drawImage(area.topLeft(), parts->buttons);
     onLook.end();
     painter->drawImage(area.topLeft(), look);
     looks.Keep(key, std::move(look));

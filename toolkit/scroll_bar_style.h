@@ -52,7 +52,7 @@ private:
     // differently, so no kept pixel may come from a cut shape), and the pieces are joined. A bar at
     // rest (no part of it hovered or pressed) is drawn so once for each look, and copied after
     // that; of a bar at rest only the groove is drawn in pieces, once for all the bars it lies
-    // under.
+    // under (see the end of DrawOnCallingThread).
     void DrawOnCallingThread(ComplexControl control, const QStyleOptionComplex* option,
                              QPainter* painter, const QWidget* widget) const;
     // The bar drawn twice, into `first` and `second` of its `area`, each piece keeping its half,
@@ -79,7 +79,13 @@ private:
         }
     };
     mutable LookCache<BarKey, QImage> looks;
-    mutable LookCache<LookKey, QImage> grooves;
+    // The parts of a bar at rest that do not depend on its thumb, each on an image of the bar's
+    // area: the groove, and the arrow buttons on a transparent one.
+    struct BarParts {
+        QImage groove;
+        QImage buttons;
+    };
+    mutable LookCache<LookKey, BarParts> partsKept;
 
     // While true, the base style works on a bar's 100 % layout, and every question it asks back
     // gets the base style's own answer.

@@ -9,7 +9,6 @@
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 
-#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -132,14 +131,14 @@ QImage DrawThroughPixmap(const QStyle& base, const Panel& panel, qreal ratio) {
     return image;
 }
 
-// At a whole pixel ratio, a panel of any width, however the style makes it, has exactly the pixels
-// of the base style's panel of that width: the widths about the one wider panels are made from,
-// the main form's, and a wide one, at the heights of the main form's boxes at 100, 150 and 300 %.
-TEST_P(TextBoxStyleTest, PanelsOfEveryWidthHaveTheBaseStylesPixels) {
+// At a whole pixel ratio, where panels are kept, a panel of any width, however the style makes it,
+// has exactly the pixels of the base style's panel of that width: the widths about the one wider
+// panels are made from, the main form's, and a wide one, at the heights of the main form's boxes
+// at 100, 150 and 300 %.
+class TextBoxPanelWidthTest : public testing::TestWithParam<qreal> {};
+
+TEST_P(TextBoxPanelWidthTest, PanelsOfEveryWidthHaveTheBaseStylesPixels) {
     const qreal ratio = GetParam();
-    if (ratio != std::floor(ratio)) {
-        GTEST_SKIP() << "panels are kept only at a whole pixel ratio";
-    }
     TextBoxStyle style;
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(style.baseStyle()->name()));
     ASSERT_NE(plain, nullptr);
@@ -154,6 +153,11 @@ TEST_P(TextBoxStyleTest, PanelsOfEveryWidthHaveTheBaseStylesPixels) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(WholeRatios, TextBoxPanelWidthTest, testing::Values(1.0, 2.0),
+                         [](const testing::TestParamInfo<qreal>& info) {
+                             return "ratio_" + std::to_string(static_cast<int>(info.param * 10));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Ratios, TextBoxStyleTest, testing::Values(1.0, 2.0, 1.5),
                          [](const testing::TestParamInfo<qreal>& info) {

@@ -21,6 +21,7 @@ class PictureBox;
 namespace quiravel::ui {
 
 class FlightReplay;
+class PlotLesson;
 
 // The main form: eleven scroll bars mirrored in text boxes set the two launches and the final
 // time; "Aceptar" plots both trajectories and shows each projectile's state at the final time.
@@ -66,6 +67,8 @@ private:
     // drawing press replayed in motion; disabled before the first one.
     QAction* MenuReplay = nullptr;
     FlightReplay* replay = nullptr;
+    // The probe, time marks, key points, vectors and the replay's controls over the plot.
+    PlotLesson* lesson = nullptr;
 
     void HScroll1_Change();
     void HScroll2_Change();

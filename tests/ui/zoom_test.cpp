@@ -557,15 +557,21 @@ TEST_P(PlotMenuTest, OffersItsActionsInSpanishWithTheirKeys) {
         keys << action->shortcut().toString();
         enabled << action->isEnabled();
     }
-    EXPECT_EQ(entries, (QStringList{QStringLiteral("Ampliar"), QStringLiteral("Reducir"),
-                                    QString::fromUtf8("Tamaño original"), QString(),
-                                    QString::fromUtf8("Copiar gráfica"),
-                                    QStringLiteral("Repetir en movimiento")}));
+    EXPECT_EQ(
+        entries,
+        (QStringList{QStringLiteral("Ampliar"), QStringLiteral("Reducir"),
+                     QString::fromUtf8("Tamaño original"), QString(),
+                     QString::fromUtf8("Copiar gráfica"), QStringLiteral("Repetir en movimiento"),
+                     QString(), QStringLiteral("Marcas de tiempo"), QStringLiteral("Puntos clave"),
+                     QStringLiteral("Vectores"), QString::fromUtf8("Velocidad de la repetición")}));
     EXPECT_EQ(keys, (QStringList{QStringLiteral("Ctrl++"), QStringLiteral("Ctrl+-"),
                                  QStringLiteral("Ctrl+0"), QString(), QStringLiteral("Ctrl+C"),
-                                 QStringLiteral("R")}));
-    // Nothing below 100 %, and nothing to copy or replay before a press has drawn.
-    EXPECT_EQ(enabled, (QList<bool>{true, false, true, true, false, false}));
+                                 QStringLiteral("R"), QString(), QStringLiteral("T"),
+                                 QStringLiteral("P"), QStringLiteral("V"), QString()}));
+    // Nothing below 100 %, and nothing to copy or replay before a press has drawn; the aids can
+    // be switched on before.
+    EXPECT_EQ(enabled,
+              (QList<bool>{true, false, true, true, false, false, true, true, true, true, true}));
     EXPECT_EQ(menu->font(), QApplication::font(menu)); // its usual font at 100 %
     // With the mouse it opens where the click was, from the keyboard at the drawing's corner.
     const QPoint expected = GetParam().how == Opening::RightClick

@@ -192,6 +192,10 @@ QList<const toolkit::Overlay*> PlotLesson::CopiedOverlays() const {
     return {&timeMarks, &keyPoints};
 }
 
+QList<const toolkit::Overlay*> PlotLesson::Overlays() const {
+    return {&timeMarks, &keyPoints, &vectors, &probeRing, &probeNote, &replayTime};
+}
+
 QString PlotLesson::ToolTip(double x, double y) {
     if (!input) {
         return {};

@@ -97,6 +97,9 @@ public:
 
     // The overlays a copy of the plot takes: T and P, painted when they are shown.
     QList<const toolkit::Overlay*> CopiedOverlays() const;
+    // Every overlay of its own, in the order they are painted: T, P, V, the probe's ring and box,
+    // the replay's time.
+    QList<const toolkit::Overlay*> Overlays() const;
 
 signals:
     // The keyboard's probe has moved, or has hidden.

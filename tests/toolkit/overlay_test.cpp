@@ -7,6 +7,7 @@
 #include "toolkit/zoom.h"
 
 #include "paint_log.h"
+#include "support/pixels.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 namespace quiravel::toolkit {
 namespace {
 
+using test::Differences;
 using test::PaintLog;
 
 constexpr Rgb kBlue{0, 0, 225};
@@ -100,19 +102,6 @@ protected:
             return testing::AssertionSuccess();
         }
         return testing::AssertionFailure() << "the screen shows something stale";
-    }
-    // The device pixels where two images of the drawing area differ, as pixels of the area.
-    static QRegion Differences(const QImage& a, const QImage& b) {
-        QRegion differ;
-        const double ratio = a.devicePixelRatio();
-        for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x) {
-                if (a.pixel(x, y) != b.pixel(x, y)) {
-                    differ += QRect(static_cast<int>(x / ratio), static_cast<int>(y / ratio), 1, 1);
-                }
-            }
-        }
-        return differ;
     }
     QImage Kept() { return box.Drawing().convertToFormat(QImage::Format_RGB32); }
 

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QWindow>
 
@@ -35,6 +36,8 @@
 
 namespace quiravel::ui {
 namespace {
+
+using test::Child;
 
 const SimulationInput kLesson{{0, 0, 0, 45, 20}, {1, 0, 50, 0, 20}, 5};
 // Launched at the final time: refused.
@@ -201,6 +204,28 @@ TEST_P(KeyboardProbeTest, StepLeadsToItsMark) {
 
 INSTANTIATE_TEST_SUITE_P(Walks, KeyboardProbeTest, testing::ValuesIn(kTransitions),
                          test::RowName());
+
+// The plot's context menu at 150 %: "Velocidad de la repetición" is a submenu, in the menu's
+// zoomed font, a window of its own as the menu is.
+TEST(LessonMenuTest, PaceIsASubmenuInTheMenusFont) {
+    auto form = std::make_unique<Form1>();
+    test::ShowOn(*form, "large");
+    ASSERT_EQ(test::ZoomUpTo(150), 150);
+    auto* plot = Child<toolkit::PictureBox>(form.get(), QStringLiteral("Picture1"));
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {},
+                      plot->mapTo(form.get(), QPoint(50, 40)));
+    QMenu* menu = plot->ContextMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QMenu* pace = QMenu::menuInAction(menu->actions().last());
+    ASSERT_NE(pace, nullptr);
+    EXPECT_EQ(pace->title(), QString::fromUtf8("Velocidad de la repetición"));
+    EXPECT_NE(menu->font(), QApplication::font(menu));
+    EXPECT_EQ(pace->font(), menu->font());
+    menu->hide();
+    form.reset();
+    toolkit::Zoom::Instance().Reset();
+}
 
 } // namespace
 } // namespace quiravel::ui

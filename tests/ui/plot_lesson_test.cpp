@@ -325,6 +325,32 @@ TEST_F(PlotLessonTest, PausedReplayStopsAtItsEnds) {
     EXPECT_FALSE(drive.replay->IsRunning());
 }
 
+// While a replay runs the keyboard's probe walks the marks it has reached, and the description
+// says the replay after the probe; Esc stops the replay first, then hides the probe.
+TEST_F(PlotLessonTest, DuringAReplayTheProbeWalksWhatIsReachedAndEscStopsTheReplayFirst) {
+    PressTheLesson();
+    drive.PressR();
+    drive.At(1500);
+    Key(Qt::Key_End);
+    ASSERT_TRUE(lesson->Probed());
+    const NamedPoint* point = &lesson->Points().Points[*lesson->Probed()];
+    EXPECT_EQ(point->Projectile, 1);
+    EXPECT_TRUE(point->IsTimeMark());
+    EXPECT_DOUBLE_EQ(point->T, 1.5);
+    EXPECT_TRUE(Description().endsWith(QStringLiteral(". Repitiendo el vuelo")));
+    Key(Qt::Key_Down);
+    point = &lesson->Points().Points[*lesson->Probed()];
+    EXPECT_EQ(point->Projectile, 2);
+    EXPECT_DOUBLE_EQ(point->T, 1.5);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(drive.replay->IsRunning());
+    EXPECT_TRUE(lesson->Probed()) << "the first Esc is the replay's";
+    Key(Qt::Key_End); // the whole flight counts again
+    EXPECT_DOUBLE_EQ(lesson->Points().Points[*lesson->Probed()].T, 5.0);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(lesson->Probed());
+}
+
 // "Velocidad de la repetición": 1, ½ and ¼ of the usual pace, one at a time, 1 at the start; a
 // replay of 5 s takes 10 s at ½ and 20 s at ¼, and a change mid-replay keeps where it is.
 TEST_F(PlotLessonTest, PaceSlowsTheReplay) {

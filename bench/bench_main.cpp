@@ -1,10 +1,12 @@
 // The benchmarks of a press of "Aceptar", each on every input: the whole press on a shown main
 // form (pressed again, and with new readouts), the model alone, and the floor; then a zoom step, a
-// hover of the plot's probe, and a frame of the replay in motion on each input. Run with
+// hover of the plot's probe, a frame of the replay in motion, and the aids over the plot on each
+// input. Run with
 // scripts/bench.sh, or directly with Google Benchmark's options, e.g. --benchmark_repetitions=10
 // --benchmark_filter=press. The console shows the table of medians (bench/median_table.h).
 
 #include "bench/benchmarks.h"
+#include "bench/lesson_bench.h"
 #include "bench/median_table.h"
 #include "bench/probe_bench.h"
 #include "bench/replay_bench.h"
@@ -54,6 +56,7 @@ int main(int argc, char* argv[]) {
     quiravel::bench::RegisterZoomBenchmarks();
     quiravel::bench::RegisterProbeBenchmarks();
     quiravel::bench::RegisterReplayBenchmarks();
+    quiravel::bench::RegisterLessonBenchmarks();
     // The table stands in for the console output only; --benchmark_format=json or csv prints what
     // Google Benchmark prints.
     benchmark::BenchmarkReporter* display = benchmark::CreateDefaultDisplayReporter();

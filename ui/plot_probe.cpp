@@ -49,20 +49,31 @@ ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
                                     QStringLiteral("y"),        QStringLiteral("vx"),
                                     QStringLiteral("vy"),       QStringLiteral("rapidez"),
                                     QString::fromUtf8("ángulo")};
+    // Appended in place: a press has about a hundred marks, all worked out at once.
+    ProbeTexts texts;
+    texts.Text.reserve(128);
+    texts.Spoken.reserve(128);
     // The projectile's number as the column headers write it.
-    QString text = QStringLiteral("Proyectil ") + QString::number(projectile);
-    QString spoken = text;
+    const QString number = QString::number(projectile);
+    for (QString* text : {&texts.Text, &texts.Spoken}) {
+        text->append(QLatin1String("Proyectil ")).append(number);
+    }
     if (keyPoint) {
-        text += QStringLiteral(", ") + QString::fromUtf8(NameOf(mark.Kind));
-        spoken += QStringLiteral(", ") + QString::fromUtf8(SpokenNameOf(mark.Kind));
+        texts.Text.append(QLatin1String(", ")).append(QString::fromUtf8(NameOf(mark.Kind)));
+        texts.Spoken.append(QLatin1String(", ")).append(QString::fromUtf8(SpokenNameOf(mark.Kind)));
     }
-    text += QLatin1Char(':');
+    texts.Text.append(QLatin1Char(':'));
     for (std::size_t i = 0; i < std::size(values); ++i) {
-        text += (i == 0 ? QStringLiteral(" ") : QStringLiteral("; ")) + names[i] +
-                QStringLiteral(" = ") + values[i];
-        spoken += QStringLiteral(", ") + names[i] + QLatin1Char(' ') + values[i];
+        texts.Text.append(QLatin1String(i == 0 ? " " : "; "))
+            .append(names[i])
+            .append(QLatin1String(" = "))
+            .append(values[i]);
+        texts.Spoken.append(QLatin1String(", "))
+            .append(names[i])
+            .append(QLatin1Char(' '))
+            .append(values[i]);
     }
-    return {text, spoken};
+    return texts;
 }
 
 ProbePoints MarkPoints(const SimulationInput& input, const PlotExtents& extents,

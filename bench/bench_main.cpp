@@ -1,11 +1,12 @@
 // The benchmarks of a press of "Aceptar", each on every input: the whole press on a shown main
-// form (pressed again, and with new readouts), the model alone, and the floor; then a zoom step, a
-// hover of the plot's probe, a frame of the replay in motion, and the aids over the plot on each
-// input. Run with
+// form (pressed again, with new readouts, and over five earlier presses kept), the model alone, and
+// the floor; then a zoom step, a hover of the plot's probe, a frame of the replay in motion, the
+// two flights compared and copied as data, and the aids over one flight on each input. Run with
 // scripts/bench.sh, or directly with Google Benchmark's options, e.g. --benchmark_repetitions=10
 // --benchmark_filter=press. The console shows the table of medians (bench/median_table.h).
 
 #include "bench/benchmarks.h"
+#include "bench/compare_bench.h"
 #include "bench/lesson_bench.h"
 #include "bench/median_table.h"
 #include "bench/probe_bench.h"
@@ -45,8 +46,20 @@ int main(int argc, char* argv[]) {
             add("press_new_readouts", press(true), input);
         }
     }
+    // A press that draws the last five earlier presses faded under its own.
+    for (const auto& input : kInputs) {
+        add(
+            "press_over_5_earlier",
+            [](benchmark::State& state, const quiravel::bench::BenchInput& in) {
+                quiravel::bench::Press(state, in, false, 5);
+            },
+            input);
+    }
     for (const auto& input : kInputs) {
         add("model", quiravel::bench::Model, input);
+    }
+    for (const auto& input : kInputs) {
+        add("model_over_5_earlier", quiravel::bench::ModelOverEarlier, input);
     }
     for (const auto& input : kInputs) {
         if (input.plotted) { // a refused press plots nothing: there is no floor to compare with
@@ -56,6 +69,7 @@ int main(int argc, char* argv[]) {
     quiravel::bench::RegisterZoomBenchmarks();
     quiravel::bench::RegisterProbeBenchmarks();
     quiravel::bench::RegisterReplayBenchmarks();
+    quiravel::bench::RegisterCompareBenchmarks();
     quiravel::bench::RegisterLessonBenchmarks();
     // The table stands in for the console output only; --benchmark_format=json or csv prints what
     // Google Benchmark prints.

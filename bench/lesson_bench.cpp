@@ -162,9 +162,9 @@ void RegisterLessonBenchmarks() {
         int overlay; // in the order of PlotLesson::Overlays
     };
     const Aid aids[] = {{"time_marks", Qt::Key_T, 0},
-                        {"key_points", Qt::Key_P, 1},
-                        {"vectors", Qt::Key_V, 2},
-                        {"probe_box", Qt::Key_unknown, 4}};
+                        {"key_points", Qt::Key_P, 2},
+                        {"vectors", Qt::Key_V, 3},
+                        {"probe", Qt::Key_unknown, 4}};
     for (const BenchInput& input : kInputs) {
         if (!input.plotted) {
             continue;

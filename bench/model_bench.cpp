@@ -1,8 +1,11 @@
 #include "bench/benchmarks.h"
 #include "bench/plot_helpers.h"
+#include "support/plain_format.h"
 
 #include "model/frame.h"
 #include "model/plot.h"
+
+#include <vector>
 
 #include <QImage>
 
@@ -61,7 +64,7 @@ FloorCount SetPoints(const SimulationInput& input, const PlotExtents& extents, i
 } // namespace
 
 void Model(benchmark::State& state, const BenchInput& bench) {
-    const PlainNumberFormat format;
+    const test::PlainFormat format;
     PointCounter counter;
     PlotPress(bench.input, counter, format);
     NullSurface surface;
@@ -69,6 +72,15 @@ void Model(benchmark::State& state, const BenchInput& bench) {
         benchmark::DoNotOptimize(PlotPress(bench.input, surface, format));
     }
     state.counters["points"] = counter.points;
+}
+
+void ModelOverEarlier(benchmark::State& state, const BenchInput& bench) {
+    const test::PlainFormat format;
+    const std::vector<SimulationInput> earlier = EarlierPresses(bench.input, 5);
+    NullSurface surface;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PlotPress(bench.input, earlier, surface, format));
+    }
 }
 
 void Floor(benchmark::State& state, const BenchInput& bench) {

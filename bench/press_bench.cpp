@@ -6,6 +6,7 @@
 #include "model/settings.h"
 #include "ui/form1.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QList>
@@ -13,7 +14,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace quiravel::bench {
@@ -43,7 +46,19 @@ void SetBars(QWidget& form, const SimulationInput& input) {
 
 } // namespace
 
-void Press(benchmark::State& state, const BenchInput& bench, bool blankReadouts) {
+std::vector<SimulationInput> EarlierPresses(const SimulationInput& input, int count) {
+    std::vector<SimulationInput> presses;
+    for (int n = count; n > 0; --n) {
+        SimulationInput slower = input;
+        for (ProjectileLaunch* p : {&slower.Projectile1, &slower.Projectile2}) {
+            p->Speed = static_cast<std::int16_t>(std::max(0, p->Speed - 5 * n));
+        }
+        presses.push_back(slower);
+    }
+    return presses;
+}
+
+void Press(benchmark::State& state, const BenchInput& bench, bool blankReadouts, int earlier) {
     // Made like the program makes it; deleteLater would wait for an event loop.
     std::unique_ptr<ui::Form1> form(new ui::Form1);
     form->Show();
@@ -58,6 +73,18 @@ void Press(benchmark::State& state, const BenchInput& bench, bool blankReadouts)
     }
     auto* aceptar = form->findChild<QPushButton*>(QStringLiteral("Command1"));
     QWidget* picture = form->findChild<QWidget*>(QStringLiteral("Picture1"));
+    if (earlier > 0) {
+        for (QAction* action : picture->actions()) {
+            if (action->text() == QStringLiteral("Conservar disparos anteriores")) {
+                action->trigger();
+            }
+        }
+        for (const SimulationInput& press : EarlierPresses(bench.input, earlier)) {
+            SetBars(*form, press);
+            aceptar->click();
+        }
+        SetBars(*form, bench.input);
+    }
     QCoreApplication::sendPostedEvents();
 
     // One press outside the timing: the picture is repainted exactly when the press plots.

@@ -2,6 +2,7 @@
 
 #include "bench/inputs.h"
 #include "bench/plot_helpers.h"
+#include "support/plain_format.h"
 
 #include "model/plot.h"
 #include "toolkit/format.h"
@@ -36,7 +37,7 @@ std::vector<WorldPoint> HoverPositions() {
 // press (the marks of both flights), worked out before the timing.
 template <typename Hover>
 void Probe(benchmark::State& state, const BenchInput& bench, Hover hover) {
-    const PlainNumberFormat plain;
+    const test::PlainFormat plain;
     NullSurface surface;
     const std::optional<PressResult> pressed = PlotPress(bench.input, surface, plain);
     if (!pressed) {
@@ -75,7 +76,7 @@ template <typename Hover> void RegisterHovers(const char* kind, Hover hover) {
 
 // The probe's points of a press worked out: every mark of both flights with its texts.
 void MarkPointsOf(benchmark::State& state, const BenchInput& bench) {
-    const PlainNumberFormat plain;
+    const test::PlainFormat plain;
     NullSurface surface;
     const std::optional<PressResult> pressed = PlotPress(bench.input, surface, plain);
     if (!pressed) {

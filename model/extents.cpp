@@ -62,6 +62,16 @@ PlotExtents CombineExtents(const ProjectileExtents& e1, const ProjectileExtents&
     return e;
 }
 
+PlotExtents ExtentsHolding(const PlotExtents& extents, std::span<const SimulationInput> more) {
+    PlotExtents holding = extents;
+    for (const SimulationInput& input : more) {
+        holding =
+            CombineExtents(holding, CombineExtents(ExtentsOf(input.Projectile1, input.FinalTime),
+                                                   ExtentsOf(input.Projectile2, input.FinalTime)));
+    }
+    return holding;
+}
+
 bool DrawingGuard(const PlotExtents& extents, const SimulationInput& input) {
     const bool hasWidth = extents.XMax != extents.XMin;
     const bool hasHeight = extents.YMax != extents.YMin;

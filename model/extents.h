@@ -5,6 +5,8 @@
 
 #include "model/motion.h"
 
+#include <span>
+
 namespace quiravel {
 
 // A rectangle of world coordinates: the smallest and largest x and y of what it holds.
@@ -33,6 +35,11 @@ ProjectileExtents ExtentsOf(const ProjectileLaunch& p, int finalTime);
 // Field by field the smaller minimum and the larger maximum. On a tie the minimum comes from e2
 // and the maximum from e1.
 PlotExtents CombineExtents(const ProjectileExtents& e1, const ProjectileExtents& e2);
+
+// `extents` widened to hold both flights of every input of `more`: combined (CombineExtents), in
+// order, with the CombineExtents of each input's two projectiles' ExtentsOf. `extents` itself, to
+// the bit, when `more` is empty.
+PlotExtents ExtentsHolding(const PlotExtents& extents, std::span<const SimulationInput> more);
 
 // True when the plot has a nonzero width and height (exact comparison) and both projectiles are
 // launched before the final time.

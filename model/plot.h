@@ -7,6 +7,7 @@
 #include "model/sweep.h"
 
 #include <optional>
+#include <span>
 
 namespace quiravel {
 
@@ -24,5 +25,16 @@ struct PressResult {
 // state at the final time and the record of the flight.
 std::optional<PressResult> PlotPress(const SimulationInput& input, DrawingSurface& surface,
                                      const NumberFormat& format);
+
+// The same press over earlier presses kept to compare with, `earlier`, each a press that drew
+// (DrawingGuard held for it), oldest first. The guard is tested on the press's own extents, so it
+// refuses exactly what PlotPress refuses, without a call on the surface. Otherwise the extents
+// also hold the earlier flights (ExtentsHolding), and the frame is drawn at those extents, then
+// each earlier press's trajectories by the time sweep in kFadedTrajectoryColours, oldest first and
+// recorded nowhere, then the sweep's start is marked and the press's own trajectories drawn, as
+// PlotPress does. With no earlier press, every call is PlotPress's.
+std::optional<PressResult> PlotPress(const SimulationInput& input,
+                                     std::span<const SimulationInput> earlier,
+                                     DrawingSurface& surface, const NumberFormat& format);
 
 } // namespace quiravel

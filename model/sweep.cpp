@@ -28,9 +28,11 @@ struct Flight {
     std::uint8_t projectile;
 };
 
-void PlotStep(const Flight& flight, double t, double finalTime, const PlotExtents& extents,
-              DrawingSurface& surface, FlightRecord* record) {
-    if (!(t >= static_cast<double>(flight.trajectory.Launch().LaunchTime) && t <= finalTime)) {
+// No step's time passes the final time: under the drawing guard the sweep starts before it, so the
+// times grow with the step, and the last is the final time exactly (SweepTime).
+void PlotStep(const Flight& flight, double t, const PlotExtents& extents, DrawingSurface& surface,
+              FlightRecord* record) {
+    if (t < static_cast<double>(flight.trajectory.Launch().LaunchTime)) {
         return;
     }
     const WorldPoint at = flight.trajectory.At(t);
@@ -49,18 +51,18 @@ void PlotStep(const Flight& flight, double t, double finalTime, const PlotExtent
 } // namespace
 
 SweepReadouts TimeSweep(const SimulationInput& input, const PlotExtents& extents,
-                        DrawingSurface& surface, FlightRecord* record) {
+                        DrawingSurface& surface, FlightRecord* record,
+                        const TrajectoryColours& colours) {
     const int sweepStart = SweepStartTime(input);
-    const Flight first{Trajectory(input.Projectile1), kProjectile1Colour, 1};
-    const Flight second{Trajectory(input.Projectile2), kProjectile2Colour, 2};
-    const double finalTime = input.FinalTime;
+    const Flight first{Trajectory(input.Projectile1), colours.Projectile1, 1};
+    const Flight second{Trajectory(input.Projectile2), colours.Projectile2, 2};
     if (record) {
         record->reserve(record->size() + 2 * kSweepStepCount);
     }
     for (int i = kFirstSweepStep; i <= kLastSweepStep; ++i) {
         const double t = SweepTime(i, sweepStart, input.FinalTime);
-        PlotStep(first, t, finalTime, extents, surface, record);
-        PlotStep(second, t, finalTime, extents, surface, record);
+        PlotStep(first, t, extents, surface, record);
+        PlotStep(second, t, extents, surface, record);
     }
     // The last step is at the final time exactly, so these are the states it ended on.
     return {ReadoutAt(input.Projectile1, input.FinalTime),

@@ -25,6 +25,16 @@ inline constexpr int kSweepStepCount = kLastSweepStep - kFirstSweepStep + 1;
 inline constexpr Rgb kProjectile1Colour{0, 0, 225};
 inline constexpr Rgb kProjectile2Colour{0, 225, 0};
 
+// The colours the sweep draws each projectile's points in.
+struct TrajectoryColours {
+    Rgb Projectile1;
+    Rgb Projectile2;
+};
+inline constexpr TrajectoryColours kTrajectoryColours{kProjectile1Colour, kProjectile2Colour};
+// Earlier presses kept to compare with: each projectile's colour three fifths of the way to white
+// (c + (255 - c) * 3 / 5), a lighter tint of it.
+inline constexpr TrajectoryColours kFadedTrajectoryColours{{153, 153, 243}, {153, 243, 153}};
+
 // How far outside a bound of the plot area, in twips, a mapped point may fall and still be drawn,
 // on the bound. A position on an extent maps exactly onto a bound in exact arithmetic, but the
 // mapping's rounding can leave it a hair outside: by at most 5.1e-5 twips for any input in the
@@ -96,8 +106,11 @@ using FlightRecord = std::vector<FlightPoint>;
 // projectile 1, then projectile 2, each from the first step whose time has reached its launch
 // time. A point is drawn where PlaceInPlotArea puts it, and not at all when it maps outside the
 // plot area by more than kEdgeTolerance. When `record` is given, every step of each projectile in
-// flight is appended to it. Requires DrawingGuard to hold for the input and the extents.
+// flight is appended to it. Points are in `colours`. Requires both projectiles to be launched
+// before the final time and the extents to have a nonzero width and height, as DrawingGuard tests
+// them.
 SweepReadouts TimeSweep(const SimulationInput& input, const PlotExtents& extents,
-                        DrawingSurface& surface, FlightRecord* record = nullptr);
+                        DrawingSurface& surface, FlightRecord* record = nullptr,
+                        const TrajectoryColours& colours = kTrajectoryColours);
 
 } // namespace quiravel

@@ -12,34 +12,28 @@ QString FormatOneDecimal(double value, const QLocale& locale) {
     return LocaleNumberFormat(locale).Text(value);
 }
 
-QString FormatTwoDecimals(double value, const QLocale& locale) {
-    return LocaleNumberFormat(locale).TwoDecimals(value);
-}
-
 LocaleNumberFormat::LocaleNumberFormat(const QLocale& locale)
     : locale(locale) {
     this->locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    zero1 = ZeroWith(1);
-    zero2 = ZeroWith(2);
-}
-
-LocaleNumberFormat::Zero LocaleNumberFormat::ZeroWith(int decimals) const {
-    const QString zero = locale.toString(0.0, 'f', decimals);
+    zero = this->locale.toString(0.0, 'f', 1);
     // The sign is written before the digits, as the locale writes it for any negative number.
-    return {zero, locale.negativeSign() + zero};
+    minusZero = this->locale.negativeSign() + zero;
+    zero2 = this->locale.toString(0.0, 'f', 2);
+    minusZero2 = this->locale.negativeSign() + zero2;
 }
 
-QString LocaleNumberFormat::Fixed(double value, int decimals, const Zero& zero) const {
+QString LocaleNumberFormat::Fixed(double value, int decimals, const QString& zeroText,
+                                  const QString& minusZeroText) const {
     QString text = locale.toString(value, 'f', decimals);
-    return text == zero.negative ? zero.plain : text;
+    return text == minusZeroText ? zeroText : text;
 }
 
 QString LocaleNumberFormat::Text(double value) const {
-    return Fixed(value, 1, zero1);
+    return Fixed(value, 1, zero, minusZero);
 }
 
-QString LocaleNumberFormat::TwoDecimals(double value) const {
-    return Fixed(value, 2, zero2);
+QString LocaleNumberFormat::TextTwoDecimals(double value) const {
+    return Fixed(value, 2, zero2, minusZero2);
 }
 
 std::string LocaleNumberFormat::OneDecimal(double value) const {

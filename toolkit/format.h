@@ -16,31 +16,26 @@ QString IntegerText(int value, const QLocale& locale);
 // One decimal with the locale's decimal separator and no group separator. A value that rounds to
 // zero reads as zero without a sign, never "-0.0".
 QString FormatOneDecimal(double value, const QLocale& locale = QLocale());
-// The same with two decimals: never "-0.00".
-QString FormatTwoDecimals(double value, const QLocale& locale = QLocale());
 
-// FormatOneDecimal and FormatTwoDecimals in the locale that is the default when the object is
-// made. Made once for many numbers: what the locale shows for zero is worked out when it is made.
+// FormatOneDecimal in the locale that is the default when the object is made. Made once for many
+// numbers: what the locale shows for zero is worked out when it is made.
 class LocaleNumberFormat : public NumberFormat {
 public:
     explicit LocaleNumberFormat(const QLocale& locale = QLocale());
     std::string OneDecimal(double value) const override;
-    // One decimal.
     QString Text(double value) const;
-    QString TwoDecimals(double value) const;
+    // The same with two decimals: "2,36", and "0,00" for anything that rounds to zero.
+    QString TextTwoDecimals(double value) const;
 
 private:
-    // Zero with a number of decimals, and what a negative value that rounds to it would show.
-    struct Zero {
-        QString plain;
-        QString negative;
-    };
-    Zero ZeroWith(int decimals) const;
-    QString Fixed(double value, int decimals, const Zero& zero) const;
+    // The value with `decimals` decimals; `zero` for a negative value that shows as `minusZero`.
+    QString Fixed(double value, int decimals, const QString& zero, const QString& minusZero) const;
 
-    QLocale locale; // without group separators
-    Zero zero1;
-    Zero zero2;
+    QLocale locale;    // without group separators
+    QString zero;      // 0 with one decimal
+    QString minusZero; // what a negative value that rounds to 0 would show
+    QString zero2;     // the same two with two decimals
+    QString minusZero2;
 };
 
 } // namespace quiravel::toolkit

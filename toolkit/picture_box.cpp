@@ -1,6 +1,7 @@
 #include "toolkit/picture_box.h"
 
 #include "toolkit/fonts.h"
+#include "toolkit/form.h"
 #include "toolkit/overlay.h"
 #include "toolkit/picture_box_accessible.h"
 #include "toolkit/tool_tip.h"
@@ -37,7 +38,7 @@ int BorderWidth(double zoom) {
 PictureBox::PictureBox(QWidget* parent)
     : QFrame(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(BorderWidth(Zoom::Instance().Factor()));
+    setLineWidth(BorderWidth(ZoomFactorOf(this)));
     setBackgroundRole(QPalette::Base);
     setForegroundRole(QPalette::Text);
     record.SetColours(palette().color(backgroundRole()), palette().color(foregroundRole()));
@@ -47,7 +48,12 @@ PictureBox::PictureBox(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true); // a shown tooltip follows the cursor
     InstallPictureBoxAccessible();
-    connect(&Zoom::Instance(), &Zoom::Changed, this, &PictureBox::ZoomChanged);
+    // Drawn at its form's zoom, which its form tells of; outside a form, at the program's.
+    if (const Form* form = FormOf(this)) {
+        connect(form, &Form::ZoomChanged, this, &PictureBox::ZoomChanged);
+    } else {
+        connect(&Zoom::Instance(), &Zoom::Changed, this, &PictureBox::ZoomChanged);
+    }
 }
 
 PictureBox::~PictureBox() {
@@ -111,7 +117,7 @@ void PictureBox::RequestPaintOf(const QRegion& inDrawing) {
 }
 
 DrawingGeometry PictureBox::Geometry() const {
-    return {Zoom::Instance().Factor(), devicePixelRatioF(), contentsRect().size()};
+    return {ZoomFactorOf(this), devicePixelRatioF(), contentsRect().size()};
 }
 
 void PictureBox::AddOverlay(Overlay& overlay) {
@@ -232,7 +238,7 @@ bool PictureBox::ShowToolTip(QPointF position, QPoint globalPosition) {
         HideToolTip();
         return false;
     }
-    ZoomToolTips(Zoom::Instance().Factor());
+    ZoomToolTips(ZoomFactorOf(this));
     QToolTip::showText(globalPosition, text, this);
     toolTipShown = true;
     return true;
@@ -333,7 +339,7 @@ void PictureBox::ShowContextMenu(const QPoint& globalPosition) {
     }
     // A menu is a window of its own, which takes no font from the form: its usual one, zoomed;
     // and so is each of its submenus.
-    const QFont font = ZoomedFont(QApplication::font(menu), Zoom::Instance().Factor());
+    const QFont font = ZoomedFont(QApplication::font(menu), ZoomFactorOf(this));
     menu->setFont(font);
     menu->clear(); // removes the actions from the menu only: they belong to others
     menu->addActions(actions());

@@ -30,9 +30,10 @@ class Overlay;
 //
 // Every call since the last Clear is kept in its record (toolkit::DrawingRecord, which says how
 // calls are drawn), in the widget's background and foreground colours. The calls are rendered, in
-// order, into an image at the widget's device pixel ratio (crisp on HiDPI screens) and the
-// program's zoom (toolkit::Zoom) when the widget is painted or its drawing is read, so a press of
-// thousands of points is rendered in one pass; when the ratio or the zoom changes, the image is
+// order, into an image at the widget's device pixel ratio (crisp on HiDPI screens) and the zoom of
+// its form (toolkit::ZoomFactorOf: the form's own in full screen, else the program's zoom; a box
+// made in a form follows that form) when the widget is painted or its drawing is read, so a press
+// of thousands of points is rendered in one pass; when the ratio or the zoom changes, the image is
 // rendered again from all the calls. Texts are in the widget's font. The border is as wide as a
 // pixel of the drawing, to the nearest device-independent pixel.
 //

@@ -15,7 +15,7 @@ HScrollBar::HScrollBar(int min, int max, int smallChange, int largeChange, QWidg
     setPageStep(largeChange);
     setTracking(false);
     setFocusPolicy(Qt::StrongFocus);
-    setStyle(SharedScrollBarStyle()); // drawn and laid out at the program's zoom
+    setStyle(SharedScrollBarStyle()); // drawn and laid out at its form's zoom
 }
 
 void HScrollBar::keyPressEvent(QKeyEvent* event) {

@@ -12,7 +12,7 @@ namespace quiravel::toolkit {
 // draws it for a focused slider; the style decides when that shows (Qt's own styles show it once
 // the keyboard has moved the focus in the window, as for buttons).
 //
-// At every zoom of the program it looks and answers the mouse as at 100 %, magnified: its style is
+// At every zoom of its form it looks and answers the mouse as at 100 %, magnified: its style is
 // toolkit::ScrollBarStyle.
 class HScrollBar : public QScrollBar {
     Q_OBJECT

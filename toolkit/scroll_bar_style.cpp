@@ -1,8 +1,8 @@
 #include "toolkit/scroll_bar_style.h"
 
 #include "toolkit/device_pixels.h"
+#include "toolkit/form.h"
 #include "toolkit/shared_style.h"
-#include "toolkit/zoom.h"
 
 #include <QApplication>
 #include <QImage>
@@ -66,9 +66,9 @@ private:
     double scaleX, scaleY;
 };
 
-// Whether the zoom magnifies the control of `option`.
-bool Magnifies(const QStyleOption& option) {
-    return Zoom::Instance().Factor() != 1.0 && !option.rect.isEmpty();
+// Whether a zoom magnifies the control of `option`.
+bool Magnifies(const QStyleOption& option, double zoom) {
+    return zoom != 1.0 && !option.rect.isEmpty();
 }
 
 // Whether the style draws as Fusion, also through proxy styles over it, such as the program's own
@@ -119,11 +119,11 @@ ScrollBarStyle::ScrollBarStyle()
 void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                         QPainter* painter, const QWidget* widget) const {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
-    if (control != CC_ScrollBar || !bar || atHundred || !Magnifies(*bar)) {
+    const double zoom = ZoomFactorOf(widget);
+    if (control != CC_ScrollBar || !bar || atHundred || !Magnifies(*bar, zoom)) {
         DrawOnCallingThread(control, option, painter, widget);
         return;
     }
-    const double zoom = Zoom::Instance().Factor();
     const Magnification magnification(bar->rect, zoom);
     const QStyleOptionSlider unzoomed = magnification.Unzoomed(*bar);
     // The bar at its 100 % layout, magnified, but for the middles of its arrow buttons.
@@ -162,11 +162,12 @@ void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOpti
 void ScrollBarStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                    QPainter* painter, const QWidget* widget) const {
     const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
-    if (element != PE_FrameFocusRect || !focus || atHundred || !Magnifies(*focus)) {
+    const double zoom = ZoomFactorOf(widget);
+    if (element != PE_FrameFocusRect || !focus || atHundred || !Magnifies(*focus, zoom)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const Magnification magnification(focus->rect, Zoom::Instance().Factor());
+    const Magnification magnification(focus->rect, zoom);
     const QStyleOptionFocusRect unzoomed = magnification.Unzoomed(*focus);
     QScopedValueRollback<bool> rollback(atHundred, true);
     painter->save();
@@ -181,10 +182,11 @@ QRect ScrollBarStyle::subControlRect(ComplexControl control, const QStyleOptionC
     if (buttonsOf) {
         bar = buttonsOf;
     }
-    if (control != CC_ScrollBar || !bar || atHundred || !Magnifies(*bar)) {
+    const double zoom = ZoomFactorOf(widget);
+    if (control != CC_ScrollBar || !bar || atHundred || !Magnifies(*bar, zoom)) {
         return QProxyStyle::subControlRect(control, option, part, widget);
     }
-    const Magnification magnification(bar->rect, Zoom::Instance().Factor());
+    const Magnification magnification(bar->rect, zoom);
     const QStyleOptionSlider unzoomed = magnification.Unzoomed(*bar);
     QScopedValueRollback<bool> rollback(atHundred, true);
     return magnification.Zoomed(QProxyStyle::subControlRect(control, &unzoomed, part, widget));
@@ -196,7 +198,7 @@ int ScrollBarStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     if ((metric != PM_ScrollBarExtent && metric != PM_ScrollBarSliderMin) || atHundred) {
         return base;
     }
-    return static_cast<int>(std::lround(base * Zoom::Instance().Factor()));
+    return static_cast<int>(std::lround(base * ZoomFactorOf(widget)));
 }
 
 void ScrollBarStyle::DrawOnCallingThread(ComplexControl control, const QStyleOptionComplex* option,

@@ -9,9 +9,10 @@ class QStyleOptionSlider;
 
 namespace quiravel::toolkit {
 
-// The application's style for scroll bars, at the program's zoom (toolkit::Zoom): a bar looks as
-// the style draws it at its size at 100 %, magnified by the zoom, and its arrows, track and thumb
-// take clicks and drags where they are drawn. At 100 % it is the application's style unchanged.
+// The application's style for scroll bars, at the zoom of each bar's form (toolkit::ZoomFactorOf,
+// the program's zoom for a bar in no form): a bar looks as the style draws it at its size at 100 %,
+// magnified by the zoom, and its arrows, track and thumb take clicks and drags where they are
+// drawn. At 100 % it is the application's style unchanged.
 //
 // The bar is drawn at its 100 % layout under a painter scaled exactly onto its rectangle, as Qt
 // draws it on a screen of a higher pixel ratio: lines, fills and gradients at the zoomed size.

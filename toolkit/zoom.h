@@ -21,7 +21,7 @@ namespace quiravel::toolkit {
 class Zoom : public QObject {
     Q_OBJECT
 public:
-    static constexpr std::array<int, 6> kStepPercents{100, 125, 150, 200, 250, 300};
+    static constexpr std::array<int, 7> kStepPercents{100, 125, 150, 175, 200, 250, 300};
 
     // Whether a window, frame included, would fit the available area of its screen at a factor.
     using FitsAt = std::function<bool(double factor)>;
@@ -53,7 +53,8 @@ public:
     // Needs a QApplication.
     static Zoom& Instance();
 
-    // 1.0 at 100 %. Every step is a binary fraction, so twips times the factor are exact.
+    // 1.0 at 100 %. Every step is a binary fraction (1.75 = 7/4 among them), so twips times the
+    // factor are exact.
     double Factor() const { return kStepPercents[step] / 100.0; }
     int Percent() const { return kStepPercents[step]; }
 

@@ -8,6 +8,7 @@
 #include "toolkit/text_box_style.h"
 #include "ui/form2.h"
 #include "ui/forms.h"
+#include "ui/plot_comparison.h"
 #include "ui/plot_copy.h"
 #include "ui/plot_description.h"
 #include "ui/plot_lesson.h"
@@ -262,6 +263,13 @@ Form1::Form1()
     connect(replay, &FlightReplay::Finished, this, &Form1::Replay_Finished);
     lesson = new PlotLesson(*Picture1, *replay, numberFormat, *this);
     Picture1->addActions(lesson->Actions());
+    comparison = new PlotComparison(*Picture1, *this, numberFormat, [this] {
+        if (drawn) {
+            const SimulationInput input = drawn->Input;
+            Press(input);
+        }
+    });
+    Picture1->addActions(comparison->Actions());
 
     Command1 = MakeButton(this, "Command1", QStringLiteral("Aceptar"), 480);
     Command4 = MakeButton(this, "Command4", QStringLiteral("Regresar"), 1440);
@@ -332,9 +340,13 @@ void Form1::HScroll11_Change() {
 // the plot, tells screen readers what it shows, and shows both projectiles' state at the final
 // time.
 void Form1::Command1_Click() {
+    Press(Input());
+}
+
+void Form1::Press(const SimulationInput& input) {
     replay->Stop();
-    const SimulationInput input = Input();
-    std::optional<PressResult> pressed = PlotPress(input, *Picture1, numberFormat);
+    std::optional<PressResult> pressed =
+        PlotPress(input, comparison->EarlierForPress(), *Picture1, numberFormat);
     if (!pressed) {
         lesson->Refused();
         return;
@@ -357,6 +369,7 @@ void Form1::Command1_Click() {
         box->setText(texts[n]);
     }
     CopyAction->setEnabled(true);
+    comparison->Pressed(input, *result);
 }
 
 void Form1::Command4_Click() {
@@ -376,14 +389,15 @@ void Form1::CopyAction_Click() {
         {Label9->text(), Label10->text(), Label11->text(), Label12->text()},
         {Label3->text(), Label4->text(), Label5->text(), Label6->text(), Label7->text(),
          Label8->text()}};
-    const TextTable table =
-        PlotTable(labels, drawn->Input, drawn->Result.Readouts, numberFormat, Text1->locale());
+    const TextTable table = PlotTable(labels, {drawn->Input, drawn->Result.Readouts},
+                                      comparison->ShownEarlier(), numberFormat, Text1->locale());
     QGuiApplication::clipboard()->setMimeData(
         PlotMimeData(Picture1->WholeDrawingWith(lesson->CopiedOverlays()), table));
 }
 
+// A crossing of the paths, where the comparison names one, before the marks of the flights.
 QString Form1::Picture1_ToolTip(double x, double y) const {
-    return lesson->ToolTip(x, y);
+    return lesson->ToolTip(x, y, drawn ? comparison->ProbeText(x, y) : QString());
 }
 
 // Replays the last drawing press from its start, again from its start when a replay runs.

@@ -21,6 +21,7 @@ class PictureBox;
 namespace quiravel::ui {
 
 class FlightReplay;
+class PlotComparison;
 class PlotLesson;
 
 // The main form: eleven scroll bars mirrored in text boxes set the two launches and the final
@@ -67,8 +68,12 @@ private:
     // drawing press replayed in motion; disabled before the first one.
     QAction* MenuReplay = nullptr;
     FlightReplay* replay = nullptr;
-    // The probe, time marks, key points, vectors and the replay's controls over the plot.
+    // The probe, time marks, key points, vectors and the replay's controls over the plot: its
+    // entries follow the replay's in the plot's context menu.
     PlotLesson* lesson = nullptr;
+    // The two flights compared, and earlier presses kept to compare with: its entries follow the
+    // others in the plot's context menu.
+    PlotComparison* comparison = nullptr;
 
     void HScroll1_Change();
     void HScroll2_Change();
@@ -82,6 +87,8 @@ private:
     void HScroll10_Change();
     void HScroll11_Change();
     void Command1_Click();
+    // A press of `input`: the plot and the readouts, or nothing when the input cannot be plotted.
+    void Press(const SimulationInput& input);
     void Command4_Click();
     void CopyAction_Click();
     // The plot's tooltip at (x, y) twips of Picture1: what the probe finds there.

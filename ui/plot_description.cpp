@@ -1,6 +1,11 @@
 #include "ui/plot_description.h"
 
+#include "model/encounter.h"
+#include "ui/encounter_texts.h"
+
 #include <QStringList>
+
+#include <optional>
 
 namespace quiravel::ui {
 
@@ -14,7 +19,7 @@ QString PlotDescription(const SimulationInput& input, const PressResult& shown,
     const ProjectileReadout& final1 = shown.Readouts.Projectile1;
     const ProjectileReadout& final2 = shown.Readouts.Projectile2;
     const PlotExtents& range = shown.Extents;
-    const QStringList sentences = {
+    QStringList sentences = {
         point(1, "termina en", final1.X, final1.Y),
         point(2, "termina en", final2.X, final2.Y),
         point(1, "parte de", input.Projectile1.X0, input.Projectile1.Y0),
@@ -24,6 +29,9 @@ QString PlotDescription(const SimulationInput& input, const PressResult& shown,
         QStringLiteral("Eje vertical de %1 a %2.")
             .arg(format.Text(range.YMin), format.Text(range.YMax)),
     };
+    if (const std::optional<NearestApproach> nearest = NearestApproachOf(input)) {
+        sentences << NearestApproachText(*nearest, format, Wording::Spoken);
+    }
     return sentences.join(QLatin1Char(' '));
 }
 

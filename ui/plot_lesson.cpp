@@ -3,7 +3,9 @@
 #include "model/frame.h"
 #include "model/marks.h"
 #include "model/sweep.h"
+#include "toolkit/form.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
 #include "toolkit/zoom.h"
 #include "ui/replay.h"
 
@@ -29,16 +31,10 @@ namespace {
 constexpr double kTimeMarkRadius = 1.5;
 constexpr double kTenthTimeMarkRadius = 2.5; // at every tenth time mark
 constexpr double kKeyPointRadius = 4;
-constexpr double kKeyPointRing = 1.5;
-constexpr double kProbeRingRadius = 6; // the ring of the keyboard's probe
-constexpr double kProbeRing = 2;
-constexpr double kProbeNoteClearance = kProbeRingRadius + 2;
+// The keyboard probe's ring: two rings, one inside the other, a line of two pixels.
+constexpr double kProbeRingRadius = 6;
 constexpr double kVelocityWidth = 2;
 constexpr double kComponentWidth = 1;
-constexpr double kReplayTimeClearance = 3;
-
-// The keyboard probe's box at most this share of the plot's width.
-constexpr double kProbeNoteShare = 0.6;
 
 // The replay's paces, as fractions of the usual one, and their entries.
 struct Pace {
@@ -51,11 +47,11 @@ Rgb ColourOf(int projectile) {
     return projectile == 1 ? kProjectile1Colour : projectile == 2 ? kProjectile2Colour : kBlack;
 }
 
-// The probe's text as its box shows it: a line may break after a fragment ("x = 20,4;"), never
-// inside one.
+// The probe's text as its box shows it: the name, the time and the position, the velocity.
 QString NoteText(const QString& text) {
     QString note = text;
-    return note.replace(QStringLiteral(" = "), QStringLiteral("\u00A0=\u00A0"));
+    return note.replace(QStringLiteral(": t = "), QStringLiteral(":\nt = "))
+        .replace(QStringLiteral("; vx = "), QStringLiteral(";\nvx = "));
 }
 
 QAction* MakeToggle(QWidget& form, const char* name, const char* text, Qt::Key key) {
@@ -75,9 +71,8 @@ PlotLesson::PlotLesson(toolkit::PictureBox& picture, FlightReplay& replay,
     , box(picture)
     , replay(replay)
     , format(format)
-    , keyPoints(kKeyPointRing)
-    , probeRing(kProbeRing)
-    , probeNote(kProbeNoteShare) {
+    , timeMarks(kTimeMarkRadius)
+    , tenthTimeMarks(kTenthTimeMarkRadius) {
     setObjectName(QStringLiteral("PlotLesson"));
     auto* separator = new QAction(&form);
     separator->setSeparator(true);
@@ -104,14 +99,22 @@ PlotLesson::PlotLesson(toolkit::PictureBox& picture, FlightReplay& replay,
 
     // Over the replay's markers, from the dots at the bottom to the probe's box at the top.
     for (toolkit::Overlay* overlay : std::initializer_list<toolkit::Overlay*>{
-             &timeMarks, &keyPoints, &vectors, &probeRing, &probeNote, &replayTime}) {
+             &timeMarks, &tenthTimeMarks, &keyPoints, &vectors, &probeFigures, &replayTime}) {
         box.AddOverlay(*overlay);
     }
     box.installEventFilter(this);
     connect(&replay, &FlightReplay::Started, this, &PlotLesson::Replay_Started);
     connect(&replay, &FlightReplay::Moved, this, &PlotLesson::Replay_Moved);
     connect(&replay, &FlightReplay::Finished, this, &PlotLesson::Replay_Finished);
-    connect(&toolkit::Zoom::Instance(), &toolkit::Zoom::Changed, this, [this] { HideProbe(true); });
+    // A zoom step of the form, the program's or in full screen its own, hides the probe.
+    const auto zoomed = [this] {
+        HideProbe(true);
+    };
+    if (const toolkit::Form* zoomedForm = toolkit::FormOf(&form)) {
+        connect(zoomedForm, &toolkit::Form::ZoomChanged, this, zoomed);
+    } else {
+        connect(&toolkit::Zoom::Instance(), &toolkit::Zoom::Changed, this, zoomed);
+    }
 }
 
 PlotLesson::~PlotLesson() = default;
@@ -189,25 +192,29 @@ std::optional<std::size_t> PlotLesson::Probed() const {
 }
 
 QList<const toolkit::Overlay*> PlotLesson::CopiedOverlays() const {
-    return {&timeMarks, &keyPoints};
+    return {&timeMarks, &tenthTimeMarks, &keyPoints};
 }
 
 QList<const toolkit::Overlay*> PlotLesson::Overlays() const {
-    return {&timeMarks, &keyPoints, &vectors, &probeRing, &probeNote, &replayTime};
+    return {&timeMarks, &tenthTimeMarks, &keyPoints, &vectors, &probeFigures, &replayTime};
 }
 
-QString PlotLesson::ToolTip(double x, double y) {
+QString PlotLesson::ToolTip(double x, double y, const QString& over) {
     if (!input) {
         return {};
     }
     const std::vector<NamedPoint>& named = Points().Points;
-    const NamedPoint* found = NearestNamedPoint(named, x, y, replay.Time());
+    const NamedPoint* found =
+        over.isEmpty() ? NearestNamedPoint(named, x, y, replay.Time()) : nullptr;
     const std::optional<std::size_t> probed =
         found ? std::optional<std::size_t>(static_cast<std::size_t>(found - named.data()))
               : std::nullopt;
     if (probed != mouseProbed) {
         mouseProbed = probed;
         ShowVectors();
+    }
+    if (!over.isEmpty()) {
+        return over;
     }
     return found ? found->Text : CursorText(extents, x, y, format);
 }
@@ -380,10 +387,15 @@ void PlotLesson::ShowProbe(Probe at) {
     const NamedPoint& point = PointAt(at);
     const auto x = static_cast<float>(point.X);
     const auto y = static_cast<float>(point.Y);
-    probeRing.SetCircles({{x, y, kProbeRingRadius, ColourOf(point.Projectile), false}});
-    probeNote.SetNote(NoteText(point.Text), x, y, kProbeNoteClearance);
-    probeRing.SetShown(true);
-    probeNote.SetShown(true);
+    const Rgb colour = ColourOf(point.Projectile);
+    // The note beside the rings, clear of them by the note's own offset.
+    const auto reach = static_cast<float>((kProbeRingRadius + 1) * toolkit::kTwipsPerPixel);
+    probeFigures.SetFigures(
+        {{},
+         {{x, y, kProbeRingRadius, colour}, {x, y, kProbeRingRadius + 1, colour}},
+         {},
+         {{x - reach, y - reach, x + reach, y + reach, NoteText(point.Text)}}});
+    probeFigures.SetShown(true);
     ShowVectors();
     SetDescription(point.Spoken);
     emit ProbeChanged();
@@ -394,8 +406,7 @@ void PlotLesson::HideProbe(bool describe) {
         return;
     }
     probe.reset();
-    probeRing.SetShown(false);
-    probeNote.SetShown(false);
+    probeFigures.SetShown(false);
     ShowVectors();
     if (describe) {
         SetDescription(QString()); // said by nothing: the plot has not changed
@@ -406,21 +417,25 @@ void PlotLesson::HideProbe(bool describe) {
 void PlotLesson::ShowTimeMarks() {
     if (!MenuTimeMarks->isChecked() || !input) {
         timeMarks.SetShown(false);
+        tenthTimeMarks.SetShown(false);
         return;
     }
     // Every tenth time mark: a multiple of ten intervals, in whole tenths of the program's time.
     const int tenth = 10 * MarkIntervalTenths(*input);
-    std::vector<toolkit::CirclesOverlay::Circle> dots;
+    std::vector<toolkit::DiscsOverlay::Disc> dots;
+    std::vector<toolkit::DiscsOverlay::Disc> tenths;
     for (const NamedPoint& point : Points().Points) {
         if (point.IsTimeMark()) {
             const bool large = std::lround(point.T * 10) % tenth == 0;
-            dots.push_back({static_cast<float>(point.X), static_cast<float>(point.Y),
-                            large ? kTenthTimeMarkRadius : kTimeMarkRadius,
-                            ColourOf(point.Projectile), true});
+            (large ? tenths : dots)
+                .push_back({static_cast<float>(point.X), static_cast<float>(point.Y),
+                            ColourOf(point.Projectile)});
         }
     }
-    timeMarks.SetCircles(std::move(dots));
+    timeMarks.SetDiscs(std::move(dots));
+    tenthTimeMarks.SetDiscs(std::move(tenths));
     timeMarks.SetShown(true);
+    tenthTimeMarks.SetShown(true);
 }
 
 void PlotLesson::ShowKeyPoints() {
@@ -428,14 +443,14 @@ void PlotLesson::ShowKeyPoints() {
         keyPoints.SetShown(false);
         return;
     }
-    std::vector<toolkit::CirclesOverlay::Circle> rings;
+    toolkit::FiguresOverlay::Figures rings;
     for (const NamedPoint& point : Points().Points) {
         if (point.Mark && IsKeyPoint(point.Mark->Kind)) {
-            rings.push_back({static_cast<float>(point.X), static_cast<float>(point.Y),
-                             kKeyPointRadius, ColourOf(point.Projectile), false});
+            rings.Rings.push_back({static_cast<float>(point.X), static_cast<float>(point.Y),
+                                   kKeyPointRadius, ColourOf(point.Projectile)});
         }
     }
-    keyPoints.SetCircles(std::move(rings));
+    keyPoints.SetFigures(std::move(rings));
     keyPoints.SetShown(true);
 }
 
@@ -491,9 +506,13 @@ void PlotLesson::Replay_Started() {
 
 void PlotLesson::Replay_Moved() {
     // "t = 3,2"
-    replayTime.SetNote(QStringLiteral("t = ") + format.Text(replay.Time()),
-                       static_cast<float>(PlotArea::Left), static_cast<float>(PlotArea::Top),
-                       kReplayTimeClearance);
+    const auto left = static_cast<float>(PlotArea::Left);
+    const auto top = static_cast<float>(PlotArea::Top);
+    replayTime.SetFigures(
+        {{},
+         {},
+         {},
+         {{left, top, left, top, QStringLiteral("t = ") + format.Text(replay.Time())}}});
     if (const std::optional<std::size_t> probed = Probed(); probed && !Counts(*probed)) {
         HideProbe(true);
     }

@@ -2,9 +2,10 @@
 
 #include "model/extents.h"
 #include "model/motion.h"
+#include "toolkit/arrows_overlay.h"
+#include "toolkit/figures_overlay.h"
 #include "toolkit/format.h"
-#include "toolkit/note_overlay.h"
-#include "toolkit/shape_overlays.h"
+#include "toolkit/overlay.h"
 #include "ui/plot_probe.h"
 
 #include <QList>
@@ -83,8 +84,9 @@ public:
     void Describe(const QString& description);
 
     // What the mouse's probe tells at (x, y) twips of the picture (PlotProbeText); empty before a
-    // press has drawn.
-    QString ToolTip(double x, double y);
+    // press has drawn. Another aid's text for that place, `over`, is told instead when there is
+    // one, and then no mark is probed.
+    QString ToolTip(double x, double y, const QString& over = QString());
 
     // The probe's points of the plot, worked out when first asked for after a press: the marks
     // of both flights, then what each extension adds. Empty before the first press that draws.
@@ -95,10 +97,10 @@ public:
     // The keyboard's probed point, an index into Points().Points; none while it is hidden.
     std::optional<std::size_t> Probed() const;
 
-    // The overlays a copy of the plot takes: T and P, painted when they are shown.
+    // The overlays a copy of the plot takes: T's and P's, painted when they are shown.
     QList<const toolkit::Overlay*> CopiedOverlays() const;
-    // Every overlay of its own, in the order they are painted: T, P, V, the probe's ring and box,
-    // the replay's time.
+    // Every overlay of its own, in the order they are painted: T (its time marks, then its larger
+    // dots at every tenth), P, V, the keyboard's probe (its ring and its box), the replay's time.
     QList<const toolkit::Overlay*> Overlays() const;
 
 signals:
@@ -149,12 +151,12 @@ private:
     QAction* MenuVectors = nullptr;
     QMenu* MenuPace = nullptr;
 
-    toolkit::CirclesOverlay timeMarks;
-    toolkit::CirclesOverlay keyPoints;
+    toolkit::DiscsOverlay timeMarks;
+    toolkit::DiscsOverlay tenthTimeMarks;
+    toolkit::FiguresOverlay keyPoints;
     toolkit::ArrowsOverlay vectors;
-    toolkit::CirclesOverlay probeRing;
-    toolkit::NoteOverlay probeNote;
-    toolkit::NoteOverlay replayTime;
+    toolkit::FiguresOverlay probeFigures;
+    toolkit::FiguresOverlay replayTime;
 
     // The last press that drew, and what is worked out of it when first needed.
     std::optional<SimulationInput> input;

@@ -38,7 +38,7 @@ ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
                      const toolkit::LocaleNumberFormat& format) {
     const FlightState& s = mark.State;
     const bool keyPoint = IsKeyPoint(mark.Kind);
-    const QString values[] = {keyPoint ? format.TwoDecimals(s.T) : format.Text(s.T),
+    const QString values[] = {keyPoint ? format.TextTwoDecimals(s.T) : format.Text(s.T),
                               format.Text(s.X),
                               format.Text(s.Y),
                               format.Text(s.Vx),

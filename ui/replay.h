@@ -34,7 +34,8 @@ namespace quiravel::ui {
 // It runs from the event loop, a frame at the screen's refresh rate; each frame shows the steps
 // that the clock has reached, however many. When it ends, or is stopped, the markers go and the
 // box shows its whole drawing, as the press left it; then Finished is emitted. Esc on the window
-// stops it, whichever of its controls has the focus; a zoom change stops it too.
+// stops it, whichever of its controls has the focus; a change of the window's zoom stops it too (of
+// the program's zoom, or of its form's own in full screen).
 //
 // It can be paused, and while paused shown up to any time of the flight (ShowUpTo), back or
 // forth; resumed, it goes on from there. Its pace can be slowed (SetPace) before or during a

@@ -1,6 +1,7 @@
 #include "ui/start.h"
 
 #include "toolkit/application.h"
+#include "ui/forms.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -42,6 +43,18 @@ QTranslator* LoadQtTranslations(const QString& folder) {
                      qUtf8Printable(QDir::toNativeSeparators(file)));
     }
     return translator;
+}
+
+int ProgramMain(int argc, char* argv[], const std::function<void()>& beforeFirstForm) {
+    // The program takes no command line: Qt sees its name alone.
+    const auto app = OpenDisplay(argc > 0 ? argv[0] : nullptr);
+    toolkit::UseProgramLook();
+    LoadQtTranslations();
+    QApplication::setDesktopFileName(QStringLiteral(QUIRAVEL_APP_ID));
+    if (beforeFirstForm) {
+        beforeFirstForm();
+    }
+    return RunProgram();
 }
 
 } // namespace quiravel::ui

@@ -1,11 +1,13 @@
 #pragma once
 
-// The start of Qt for Quiravel: its display, and Qt's own texts in Spanish.
+// The start of Qt for Quiravel: its display, and Qt's own texts in Spanish; and the program's
+// whole run, which main() is.
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QTranslator;
@@ -26,5 +28,12 @@ std::unique_ptr<QApplication> OpenDisplay(char* programName);
 // standard error and returns null: Qt's texts stay in English. Needs a QApplication.
 QTranslator*
 LoadQtTranslations(const QString& folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+
+// The program from its start to its end, as main() runs it: OpenDisplay, the program's look
+// (toolkit::UseProgramLook), LoadQtTranslations, the desktop file name, then RunProgram.
+// `beforeFirstForm`, when given, runs once the application is set up and before the first form is
+// made (the start-up benchmark's probe watches for the first frame from there). Returns the exit
+// status.
+int ProgramMain(int argc, char* argv[], const std::function<void()>& beforeFirstForm = {});
 
 } // namespace quiravel::ui

@@ -36,11 +36,7 @@ protected:
         if (!reported && event->type() == QEvent::Expose && window && window->isExposed()) {
             reported = true;
             // The window paints while it handles this event; the timer fires after that.
-            QTimer::singleShot(0, [] {
-                std::printf("first_frame rss_kib=%ld\n", ResidentKiB());
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
+            QTimer::singleShot(0, ReportFirstFrame);
         }
         return false;
     }
@@ -50,6 +46,12 @@ private:
 };
 
 } // namespace
+
+void ReportFirstFrame() {
+    std::printf("first_frame rss_kib=%ld\n", ResidentKiB());
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+}
 
 void QuitAfterFirstFrame() {
     QCoreApplication* app = QCoreApplication::instance();

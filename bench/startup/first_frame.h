@@ -7,4 +7,8 @@ namespace quiravel::bench {
 // Needs a QApplication; call it before the first window is shown.
 void QuitAfterFirstFrame();
 
+// What QuitAfterFirstFrame does once the first frame is painted: writes the line and quits. A
+// function called once, so that callgrind can count the instructions up to it (--dump-before).
+[[gnu::noinline]] void ReportFirstFrame();
+
 } // namespace quiravel::bench

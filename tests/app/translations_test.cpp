@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QByteArray>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -74,6 +75,15 @@ protected:
     QTranslator* translator = nullptr;
 };
 
+// Every case runs in the locale its CTest name gives (tests/app/CMakeLists.txt): LANG and LC_ALL
+// set alike and LANGUAGE unset, so that the caller's locale has no say. Run by hand, set them so.
+TEST(LocaleOfTheRun, IsTheRegisteredOneAlone) {
+    const QByteArray lang = qgetenv("LANG");
+    EXPECT_FALSE(lang.isEmpty()) << "LANG is not set";
+    EXPECT_EQ(qgetenv("LC_ALL"), lang);
+    EXPECT_FALSE(qEnvironmentVariableIsSet("LANGUAGE"));
+}
+
 // Run under LANG=C and LANG=en_US.UTF-8: Qt's texts are Spanish whatever the locale.
 TEST_F(QtTranslationsTest, TextBoxMenuIsSpanish) {
     translator = LoadQtTranslations();
@@ -112,11 +122,9 @@ TEST_F(QtTranslationsTest, MissingFileLeavesQtInEnglishAndSaysSo) {
 // A translation file that is there but cannot be read as one. Each case puts its entry at `file`
 // (qtbase_es.qm in an empty folder) and returns whether the entry is unreadable to this process;
 // a file without read permission is read all the same by root.
-struct UnreadableCase {
-    std::string name;
+struct UnreadableCase : test::NamedRow {
     std::function<bool(const QString& file)> make;
 };
-using test::operator<<;
 
 QByteArray RealTranslation() {
     QFile real(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
@@ -185,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        }
                                        return !out.open(QIODevice::ReadOnly);
                                    }}),
-    test::CaseName());
+    test::RowName());
 
 } // namespace
 } // namespace quiravel::ui

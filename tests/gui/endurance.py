@@ -45,7 +45,7 @@ def main(arguments):
         x, y = centre(CONTINUAR)
         client.click(title.x + x, title.y + y)
         main_form = x_client.wait_for_form(client, caption, MAIN_FORM, other_than=main_form.id)
-        client.ping(main_form.id, 10)
+        client.ping(main_form.id, 60)
         readings.append(resident_kib(pid))
 
     def recent_kib():

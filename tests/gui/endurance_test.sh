@@ -34,6 +34,6 @@ python3 -B "$here/endurance.py" "$XS_PROGRAM_PID" "$XS_CAPTION" "$rounds"
 # title form at (344, 440), 193 x 41.
 xs_click "$(xs_wait_for_form 725 531)" 652 108
 xs_click "$(xs_wait_for_form 602 519)" 440 460
-xs_wait_for_exit 20 || xs_fail "the program did not end after Salir"
+xs_wait_for_exit "$XS_PATIENCE" || xs_fail "the program did not end after Salir"
 [ "$XS_EXIT_STATUS" -eq 0 ] || xs_fail "exit status $XS_EXIT_STATUS after Salir"
 echo "all checks passed"

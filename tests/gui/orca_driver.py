@@ -151,7 +151,8 @@ def wait_until(condition, seconds, what):
 # final time 2. Worked by hand: after 2 s projectile 1 is at x = 10 * 2 = 20, y = -4.9 * 2 * 2 =
 # -19.6, with the velocity (10, -19.6): speed sqrt(100 + 384.16) = 22.004 and angle
 # atan(-19.6 / 10) = -62.97 degrees; projectile 2 is at (-25, -19.6), falling straight down at
-# 19.6. The plot spans x from -25 to 20 and y from -19.6 to 0.
+# 19.6. The plot spans x from -25 to 20 and y from -19.6 to 0. Both fall alike, level, so they are
+# nearest at the start, 25 apart.
 SETTINGS = {
     "Posición Horizontal Inicial, proyectil 2": -25,
     "Rapidez Inicial, proyectil 1": 10,
@@ -159,7 +160,8 @@ SETTINGS = {
 }
 DESCRIPTION = ("Proyectil 1 termina en x 20,0, y -19,6. Proyectil 2 termina en x -25,0, y -19,6. "
                "Proyectil 1 parte de x 0,0, y 0,0. Proyectil 2 parte de x -25,0, y 0,0. "
-               "Eje horizontal de -25,0 a 20,0. Eje vertical de -19,6 a 0,0.")
+               "Eje horizontal de -25,0 a 20,0. Eje vertical de -19,6 a 0,0. "
+               "Distancia mínima 25,0 en t 0,00.")
 READOUTS = [
     ("Posición Horizontal Final, proyectil 1", "20,0"),
     ("Posición Horizontal Final, proyectil 2", "-25,0"),

@@ -9,7 +9,8 @@
 # Usage: orca_test.sh PROGRAM [WORK_DIR]
 # WORK_DIR keeps Orca's debug log (orca.log) and the other logs; it is emptied first. Skips, with
 # exit status 77, when what it needs is not installed (scripts/packages/screen_reader.txt) or
-# Orca does not start.
+# Orca does not start; fails instead where QUIRAVEL_REQUIRE_SCREEN_READER=1, as scripts/test.sh
+# sets it.
 set -euo pipefail
 
 program=${1:?usage: orca_test.sh PROGRAM [WORK_DIR]}
@@ -17,7 +18,13 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/x_session.sh"
 xs_work_in "${2:-}"
 
+# Where scripts/test.sh has installed every package list (QUIRAVEL_REQUIRE_SCREEN_READER=1), a
+# screen reader that cannot run is a failure, not a reason to skip.
 skip() {
+    if [ "${QUIRAVEL_REQUIRE_SCREEN_READER:-}" = 1 ]; then
+        echo "FAIL: $* (required: QUIRAVEL_REQUIRE_SCREEN_READER=1)" >&2
+        exit 1
+    fi
     echo "SKIP: $*" >&2
     exit 77
 }
@@ -89,6 +96,10 @@ env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
     XDG_DATA_HOME="$XS_WORK/home/data" XDG_CACHE_HOME="$XS_WORK/home/cache" \
     GSETTINGS_BACKEND=memory \
     dbus-run-session -- bash -c session || status=$?
+if [ "$status" -eq 77 ] && [ "${QUIRAVEL_REQUIRE_SCREEN_READER:-}" = 1 ]; then
+    echo "FAIL: Orca did not start (required: QUIRAVEL_REQUIRE_SCREEN_READER=1)" >&2
+    status=1
+fi
 if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
     echo "Logs: $XS_WORK (orca.log is Orca's debug log)" >&2
 fi

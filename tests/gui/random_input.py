@@ -32,8 +32,9 @@ import time
 import x_client
 from form_layout import Layout, inside, zoom_of
 
-# Seconds the program may take to answer a ping, or to show a form.
-ANSWER_TIMEOUT = 30
+# Seconds the program may take to answer a ping, or to show a form: only a hang takes that long,
+# however loaded the machine (XS_PATIENCE of x_session.sh).
+ANSWER_TIMEOUT = 60
 SALIR_MARGIN = 12
 REGRESAR_MARGIN = 4
 
@@ -75,7 +76,7 @@ class RandomRun:
         self.counts = {}
         self.layout = Layout()
         self.main = x_client.wait_for_form(self.client, caption, self.layout.main_form,
-                                           timeout=60)
+                                           timeout=ANSWER_TIMEOUT)
 
     # Bookkeeping.
 

@@ -29,7 +29,7 @@ xs_start_xvfb
 xs_start_program "$program" C.UTF-8
 
 # The main form: 10875 x 7965 twips, 725 x 531 pixels, centred on the 1280 x 1024 screen.
-xs_wait_until 20 eval '[ -n "$(xs_visible_windows)" ]' || xs_fail "no window '$XS_CAPTION' shown"
+xs_wait_until "$XS_PATIENCE" eval '[ -n "$(xs_visible_windows)" ]' || xs_fail "no window '$XS_CAPTION' shown"
 main=$(xs_visible_windows)
 xs_check "windows shown at start" "$(wc -w <<<"$main")" 1
 xs_geometry "$main"
@@ -112,17 +112,24 @@ xs_check "main form back in place" "$X,$Y" "$main_x,$main_y"
 xs_screenshot "$XS_WORK/plot-again.png"
 check_plot "$XS_WORK/plot-again.png" "after Regresar and Continuar"
 
-# The zoom from the keyboard: Ctrl++ and Ctrl+= go to 125 % and 150 %, 1088 x 797, centred; 200 %
-# would be 1450 wide, more than the screen, so Ctrl and the keypad's + change nothing. At 150 %
-# Picture1 stands at (480, 288) with a border of 2, and pixel (200, 100) of the plot at 100 % is
-# pixel (300, 150). Ctrl+0 returns to 100 %, where the form was.
-xs_keys ctrl+plus ctrl+equal ctrl+KP_Add
+# The zoom from the keyboard: Ctrl++ and Ctrl+= go to 125 % and 150 %, 1088 x 797, centred. At
+# 150 % Picture1 stands at (480, 288) with a border of 2, and pixel (200, 100) of the plot at 100 %
+# is pixel (300, 150). Ctrl and the keypad's + go to 175 %, 1269 x 929 (1268.75 x 929.25); 200 %
+# would be 1450 wide, more than the screen, so Ctrl++ changes nothing more. Ctrl and the keypad's
+# -, and Ctrl+0, return to 150 % and 100 %, where the form was.
+xs_keys ctrl+plus ctrl+equal
 main=$(xs_wait_for_form 1088 797)
 xs_geometry "$main"
 xs_check "main form centred at 150 %" "$(centred)" yes
 xs_screenshot "$XS_WORK/zoomed.png"
 xs_check "at 150 %: projectile 1 at (300, 150)" \
     "$(xs_pixel "$XS_WORK/zoomed.png" $((X + 482 + 300)) $((Y + 290 + 150)))" "0 0 225"
+xs_keys ctrl+KP_Add ctrl+plus
+main=$(xs_wait_for_form 1269 929)
+xs_geometry "$main"
+xs_check "main form centred at 175 %" "$(centred)" yes
+xs_keys ctrl+KP_Subtract
+main=$(xs_wait_for_form 1088 797)
 xs_keys ctrl+0
 main=$(xs_wait_for_form 725 531)
 xs_geometry "$main"
@@ -135,34 +142,33 @@ printf '%s' "(nothing copied)" | xclip -selection clipboard -i >/dev/null 2>&1
 xs_click "$main" 520 400
 xs_keys ctrl+c
 targets=
-xs_wait_until 10 eval \
-    'targets=$(timeout 5 xclip -selection clipboard -t TARGETS -o 2>/dev/null) && grep -qx image/png <<<"$targets"' ||
+xs_wait_until "$XS_PATIENCE" eval \
+    'targets=$(timeout 15 xclip -selection clipboard -t TARGETS -o 2>/dev/null) && grep -qx image/png <<<"$targets"' ||
     xs_fail "the plot was not copied; the clipboard offers: $(tr '\n' ' ' <<<"$targets")"
 echo "clipboard targets: $(tr '\n' ' ' <<<"$targets")"
 for target in image/png text/html UTF8_STRING; do
     xs_check "clipboard offers $target" "$(grep -cx "$target" <<<"$targets")" 1
 done
-timeout 5 xclip -selection clipboard -t image/png -o >"$XS_WORK/copied.png" ||
+timeout 15 xclip -selection clipboard -t image/png -o >"$XS_WORK/copied.png" ||
     xs_fail "no image/png on the clipboard"
 xs_check "copied image size" "$(identify -format '%wx%h' "$XS_WORK/copied.png")" 398x331
-timeout 30 convert "$XS_WORK/copied.png" -depth 8 "rgb:$XS_WORK/copied.rgb"
-timeout 30 convert "$XS_WORK/plot.png" -crop "398x331+$((main_x + 321))+$((main_y + 193))" \
+timeout "$XS_PATIENCE" convert "$XS_WORK/copied.png" -depth 8 "rgb:$XS_WORK/copied.rgb"
+timeout "$XS_PATIENCE" convert "$XS_WORK/plot.png" -crop "398x331+$((main_x + 321))+$((main_y + 193))" \
     -depth 8 "rgb:$XS_WORK/plot-drawing.rgb"
 xs_check "copied image is the plot on the screen" \
     "$(cmp -s "$XS_WORK/copied.rgb" "$XS_WORK/plot-drawing.rgb" && echo same || echo different)" same
-copied=$(timeout 5 xclip -selection clipboard -t UTF8_STRING -o)
+copied=$(timeout 15 xclip -selection clipboard -t UTF8_STRING -o)
 xs_check "copied table, first readout row" "$(sed -n 2p <<<"$copied")" \
     "$(printf 'Posición Horizontal Final\t20.0\t20.0')"
-xs_check "copied table, last row" "$(tail -n 1 <<<"$copied")" "$(printf 'Tiempo Final\t2\t')"
+xs_check "copied table, final time's row" "$(tail -n 3 <<<"$copied" | head -n 1)" \
+    "$(printf 'Tiempo Final\t2\t')"
+# Projectile 1 comes to projectile 2's x = 20 at the final time, where both have fallen 19.6: they
+# meet there.
+xs_check "copied table, last rows" "$(tail -n 2 <<<"$copied")" \
+    "$(printf 'Distancia mínima\t0.0\t\nTiempo de la distancia mínima\t2.00\t')"
 
-# "Regresar" clicked: Command4 at (600, 96), 105 x 25; then "Salir": Command2 of the title form at
-# (344, 440), 193 x 41.
-xs_click "$main" 652 108
-title=$(xs_wait_for_form 602 519)
-xs_screenshot "$XS_WORK/title.png"
-xs_click "$title" 440 460
-xs_wait_for_exit 20 || xs_fail "the program did not end after Salir"
-xs_check "exit status" "$XS_EXIT_STATUS" 0
+# "Regresar", then "Salir".
+xs_quit_from_main "$main"
 
 if [ "$XS_FAILURES" -ne 0 ]; then
     echo "$XS_FAILURES checks failed" >&2

@@ -4,6 +4,8 @@
 
 #include "ui/form1.h"
 
+#include "support/widget_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -60,18 +62,20 @@ protected:
 
 TEST_F(ScreenReaderTest, IsToldOfEachNewDescriptionOfThePlot) {
     ASSERT_NE(plot, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, test::kPatienceMs))
         << "the accessibility bridge never became active";
 
     // Projectile 1 thrown level at 10 from the origin for two seconds: it ends at (20, -19.6),
-    // and the plot spans x from 0 to 20 and y from -19.6 to 0; projectile 2 stays at the origin.
+    // and the plot spans x from 0 to 20 and y from -19.6 to 0; projectile 2 stays at the origin,
+    // where both start: they meet there at 0.
     Set(9, 10);
     Set(11, 2);
     Press();
     const std::vector<std::string> first = {
         "Proyectil 1 termina en x 20.0, y -19.6. Proyectil 2 termina en x 0.0, y -19.6. "
         "Proyectil 1 parte de x 0.0, y 0.0. Proyectil 2 parte de x 0.0, y 0.0. "
-        "Eje horizontal de 0.0 a 20.0. Eje vertical de -19.6 a 0.0."};
+        "Eje horizontal de 0.0 a 20.0. Eje vertical de -19.6 a 0.0. "
+        "Se encuentran en t 0.00, en x 0.0, y 0.0."};
     EXPECT_EQ(announced, first);
 
     Press(); // the same plot again: nothing new to tell
@@ -79,14 +83,16 @@ TEST_F(ScreenReaderTest, IsToldOfEachNewDescriptionOfThePlot) {
     Press(); // a launch at the final time: refused, nothing changes
     EXPECT_EQ(announced, first);
 
-    // Projectile 1 launched at 1 flies one second: (10, -4.9); projectile 2 falls to -19.6.
+    // Projectile 1 launched at 1 flies one second: (10, -4.9); projectile 2 falls to -19.6. At 1,
+    // 2 has fallen 4.9 below 1 and falls away faster: nearest then.
     Set(1, 1);
     Press();
     ASSERT_EQ(announced.size(), 2u);
     EXPECT_EQ(announced[1], "Proyectil 1 termina en x 10.0, y -4.9. "
                             "Proyectil 2 termina en x 0.0, y -19.6. "
                             "Proyectil 1 parte de x 0.0, y 0.0. Proyectil 2 parte de x 0.0, y 0.0. "
-                            "Eje horizontal de 0.0 a 10.0. Eje vertical de -19.6 a 0.0.");
+                            "Eje horizontal de 0.0 a 10.0. Eje vertical de -19.6 a 0.0. "
+                            "Distancia mínima 4.9 en t 1.00.");
 }
 
 // With the plot focused, each new description is also a focus event of a child of the plot named
@@ -108,7 +114,8 @@ TEST_F(ScreenReaderTest, FocusedPlotHasEachNewDescriptionSpoken) {
     const std::vector<std::string> expected = {
         "Proyectil 1 termina en x 20.0, y -19.6. Proyectil 2 termina en x 0.0, y -19.6. "
         "Proyectil 1 parte de x 0.0, y 0.0. Proyectil 2 parte de x 0.0, y 0.0. "
-        "Eje horizontal de 0.0 a 20.0. Eje vertical de -19.6 a 0.0."};
+        "Eje horizontal de 0.0 a 20.0. Eje vertical de -19.6 a 0.0. "
+        "Se encuentran en t 0.00, en x 0.0, y 0.0."};
     EXPECT_EQ(spoken, expected);
     EXPECT_EQ(announced, expected);
 }

@@ -330,7 +330,7 @@ class XClient:
             self.button(number, False)
 
 
-def wait_for_form(client, caption, size, other_than=None, timeout=20):
+def wait_for_form(client, caption, size, other_than=None, timeout=60):
     """Waits until the only mapped window with the caption has the size (width, height) and the
     keyboard focus, and is not the window `other_than`; returns it."""
     deadline = time.monotonic() + timeout
@@ -354,7 +354,7 @@ def main(arguments):
         if arguments[0] == "close":
             client.close(wid)
         else:
-            client.ping(wid, 10)
+            client.ping(wid, 60)
     except NoAnswer as error:
         sys.exit(str(error))
     finally:

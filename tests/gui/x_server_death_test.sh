@@ -39,23 +39,36 @@ xs_check "Text11 mirrors HScroll11" "$(xs_read_box "$main" 304 153)" 50
 # plot and its tooltip.
 xs_click "$main" 652 44
 xs_keys Tab Tab
-sleep 0.5
-xs_screenshot "$XS_WORK/pressed.png"
+
+# Each screenshot is waited for, however slow the program: the press's drawing once the screen
+# stays as it is, then the replay's first change of it, then its next.
+same() { cmp -s "${1%.png}.rgb" "${2%.png}.rgb"; }
+shot_again() { # previous, next: a screenshot into next that equals previous
+    xs_screenshot "$2"
+    same "$1" "$2"
+}
+shot_changed() { # previous, next: a screenshot into next that differs from previous
+    xs_screenshot "$2"
+    ! same "$1" "$2"
+}
+shot_stable() { # next: a screenshot into next that equals the one just before it
+    xs_screenshot "$XS_WORK/previous.png"
+    sleep 0.2
+    shot_again "$XS_WORK/previous.png" "$1"
+}
+xs_wait_until "$XS_PATIENCE" shot_stable "$XS_WORK/pressed.png" ||
+    xs_fail "the screen never stopped changing after the press"
 xs_keys r
-sleep 0.5
-xs_screenshot "$XS_WORK/replay-1.png"
-sleep 0.5
-xs_screenshot "$XS_WORK/replay-2.png"
-same() { cmp -s "${1%.png}.rgb" "${2%.png}.rgb" && echo same || echo differs; }
-xs_check "the replay has cleared the plot" "$(same "$XS_WORK/pressed.png" "$XS_WORK/replay-1.png")" \
-    differs
-xs_check "the replay moves" "$(same "$XS_WORK/replay-1.png" "$XS_WORK/replay-2.png")" differs
+xs_wait_until "$XS_PATIENCE" shot_changed "$XS_WORK/pressed.png" "$XS_WORK/replay-1.png" ||
+    xs_fail "the replay never cleared the plot"
+xs_wait_until "$XS_PATIENCE" shot_changed "$XS_WORK/replay-1.png" "$XS_WORK/replay-2.png" ||
+    xs_fail "the replay does not move"
 
 # The server dies in the middle of the replay.
 kill -KILL "$XS_XVFB_PID"
 wait "$XS_XVFB_PID" 2>/dev/null || true
 XS_XVFB_PID=
-xs_wait_for_exit 60 || xs_fail "the program did not end after its X server died"
+xs_wait_for_exit "$XS_PATIENCE" || xs_fail "the program did not end after its X server died"
 xs_check "exit status" "$XS_EXIT_STATUS" 1
 xs_check "sanitizer reports" "$(grep -c -E 'Sanitizer|runtime error' "$XS_WORK/program.log")" 0
 # LeakSanitizer lists the suppressions it used (tests/sanitizers/lsan.supp) between two rules;

@@ -12,6 +12,9 @@ XS_SCREEN_WIDTH=1280
 XS_SCREEN_HEIGHT=1024
 XS_XVFB_PID=
 XS_PROGRAM_PID=
+# Seconds a wait for the server or the program may last before it fails: only a hang takes that
+# long, however loaded the machine (a sanitizer build on two busy cores answers in seconds).
+XS_PATIENCE=60
 
 # XS_WORK is the folder given, emptied, or a new temporary one when none is given.
 xs_work_in() { # [folder]
@@ -85,7 +88,7 @@ xs_start_xvfb() {
     Xvfb -displayfd 3 -screen 0 "${XS_SCREEN_WIDTH}x${XS_SCREEN_HEIGHT}x24" -dpi 96 \
         -nolisten tcp -noreset 3>"$XS_WORK/display" >"$XS_WORK/xvfb.log" 2>&1 &
     XS_XVFB_PID=$!
-    xs_wait_until 20 test -s "$XS_WORK/display" ||
+    xs_wait_until "$XS_PATIENCE" test -s "$XS_WORK/display" ||
         xs_fail "Xvfb did not start: $(cat "$XS_WORK/xvfb.log")"
     DISPLAY=":$(head -n 1 "$XS_WORK/display")"
     export DISPLAY
@@ -114,6 +117,9 @@ xs_wait_for_exit() {
     xs_wait_until "$1" eval '! xs_program_running' || return 1
     wait "$XS_PROGRAM_PID" || XS_EXIT_STATUS=$?
     XS_PROGRAM_PID=
+# Seconds a wait for the server or the program may last before it fails: only a hang takes that
+# long, however loaded the machine (a sanitizer build on two busy cores answers in seconds).
+XS_PATIENCE=60
 }
 
 # The mapped windows that carry the program's caption.
@@ -145,9 +151,10 @@ xs_has_focus() {
 # its window.
 xs_wait_for_form() {
     local width=$1 height=$2 window=
-    xs_wait_until 20 eval 'window=$(xs_shown_form "$width" "$height")' ||
+    xs_wait_until "$XS_PATIENCE" eval 'window=$(xs_shown_form "$width" "$height")' ||
         xs_fail "no form of $width x $height shown; visible: $(xs_visible_windows | tr '\n' ' ')"
-    xs_wait_until 10 xs_has_focus "$window" || xs_fail "form $window never got the keyboard focus"
+    xs_wait_until "$XS_PATIENCE" xs_has_focus "$window" ||
+        xs_fail "form $window never got the keyboard focus"
     echo "$window"
 }
 
@@ -171,6 +178,19 @@ xs_click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+# Ends the program from the main form of 100 %, as a person does: "Regresar" clicked (Command4 at
+# (600, 96), 105 x 25), then "Salir" (Command2 of the title form at (344, 440), 193 x 41), after a
+# screenshot of the title form in $XS_WORK/title.png; the exit status must be 0.
+xs_quit_from_main() { # main window
+    local title
+    xs_click "$1" 652 108
+    title=$(xs_wait_for_form 602 519)
+    xs_screenshot "$XS_WORK/title.png"
+    xs_click "$title" 440 460
+    xs_wait_for_exit "$XS_PATIENCE" || xs_fail "the program did not end after Salir"
+    xs_check "exit status" "$XS_EXIT_STATUS" 0
+}
+
 # Prints the text of the box at (x, y) of the window, as a person gets it: click into it, select
 # all, copy, paste elsewhere. The clipboard first holds a marker, so an old copy is never read.
 xs_read_box() {
@@ -178,8 +198,8 @@ xs_read_box() {
     printf '%s' "$marker" | xclip -selection clipboard -i >/dev/null 2>&1
     xs_click "$window" "$x" "$y"
     xs_keys ctrl+a ctrl+c
-    xs_wait_until 10 eval \
-        'text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) && [ "$text" != "$marker" ]' ||
+    xs_wait_until "$XS_PATIENCE" eval \
+        'text=$(timeout 15 xclip -selection clipboard -o 2>/dev/null) && [ "$text" != "$marker" ]' ||
         xs_fail "nothing was copied from the box at $x, $y"
     printf '%s\n' "$text"
 }
@@ -187,8 +207,9 @@ xs_read_box() {
 # A screenshot of the whole screen as PNG, and beside it the same as raw RGB for xs_pixel.
 xs_screenshot() {
     local png=$1
-    timeout 30 import -window root "$png" || xs_fail "no screenshot"
-    timeout 30 convert "$png" -depth 8 "rgb:${png%.png}.rgb" || xs_fail "cannot convert $png"
+    timeout "$XS_PATIENCE" import -window root "$png" || xs_fail "no screenshot"
+    timeout "$XS_PATIENCE" convert "$png" -depth 8 "rgb:${png%.png}.rgb" ||
+        xs_fail "cannot convert $png"
 }
 
 # Prints the colour of screen pixel (x, y) of a screenshot as "red green blue".

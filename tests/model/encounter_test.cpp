@@ -20,12 +20,10 @@ namespace {
 
 using test::Input;
 using test::Launch;
-using test::operator<<;
 
 // --- Nearest approach --------------------------------------------------------------------------
 
-struct NearestCase {
-    std::string name;
+struct NearestCase : test::NamedRow {
     SimulationInput input;
     std::optional<NearestApproach> expected;
 };
@@ -94,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Input(Launch(5, 0, 0, 45, 20), Launch(10, 0, 0, 45, 20), 10), std::nullopt},
         NearestCase{"first_launched_after_the_final_time",
                     Input(Launch(12, 0, 0, 45, 20), Launch(0, 0, 0, 45, 20), 10), std::nullopt}),
-    test::CaseName());
+    test::RowName());
 
 // Over random inputs in the settings' ranges, against a scan of the time both fly in steps of
 // 1 / 4000, each position worked by the textbook formula in long double. The separation moves at a
@@ -165,8 +163,7 @@ struct ExpectedCrossing {
     double t2;
 };
 
-struct CrossingCase {
-    std::string name;
+struct CrossingCase : test::NamedRow {
     SimulationInput input;
     PathsMeeting meeting;
     std::vector<ExpectedCrossing> expected;
@@ -299,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Input(Launch(0, 0, 0, 45, 20), Launch(8, 0, 0, 45, 20), 8),
                      PathsMeeting::AtPoints,
                      {}}),
-    test::CaseName());
+    test::RowName());
 
 // --- The flight as data ------------------------------------------------------------------------
 

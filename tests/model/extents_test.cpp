@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -17,7 +18,6 @@ namespace {
 
 using test::Input;
 using test::Launch;
-using test::operator<<;
 
 // An expected bound: exact where it is an initial position (or otherwise exact in double),
 // near where it comes out of trigonometry or a non-binary constant.
@@ -44,8 +44,7 @@ void ExpectBound(double actual, Bound expected, const char* field) {
 // Expected values below were worked in 40-digit arithmetic (pi taken as 3.1416), by cases chosen
 // by hand from the signs of vy, of the rise and of the apex time.
 
-struct ExtentsCase {
-    std::string name;
+struct ExtentsCase : test::NamedRow {
     ProjectileLaunch launch;
     int finalTime;
     Bound xMin, xMax, yMin, yMax;
@@ -95,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Is(40), Near(78.9711156212323), Near(-96.6000477163171), Is(-30)},
         ExtentsCase{"straight_down_drifts_left", Launch(0, 5, 0, -90, 10), 1,
                     Near(4.99996326794897), Is(5), Near(-14.8999999999325), Is(0)}),
-    test::CaseName());
+    test::RowName());
 
 // Sampling the flight densely must stay inside the analytic bounds and come close to each one.
 TEST(ExtentsOf, HoldsTheSampledFlightTightly) {
@@ -133,8 +132,7 @@ TEST(ExtentsOf, HoldsTheSampledFlightTightly) {
 }
 
 // CombineExtents on crafted extents: signed zeros make the tie rules visible.
-struct CombineCase {
-    std::string name;
+struct CombineCase : test::NamedRow {
     ProjectileExtents e1;
     ProjectileExtents e2;
     PlotExtents expected;
@@ -172,11 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {-0.0, -0.0, -0.0, -0.0},
                     {0.0, 0.0, 0.0, 0.0},
                     {0.0, -0.0, 0.0, -0.0}}),
-    test::CaseName());
+    test::RowName());
 
 // DrawingGuard on crafted extents: each of the four conditions fails alone.
-struct GuardCase {
-    std::string name;
+struct GuardCase : test::NamedRow {
     PlotExtents extents;
     int launchTime1;
     int launchTime2;
@@ -207,11 +204,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // No tolerance: one unit in the last place is a width.
                     GuardCase{"width_of_one_ulp", {5, kJustAboveFive, -1, 1}, 0, 0, 1, true},
                     GuardCase{"height_of_one_ulp", {-1, 1, 5, kJustAboveFive}, 0, 0, 1, true}),
-    test::CaseName());
+    test::RowName());
 
 // A whole input: the sweep start time, the combined extents and the guard.
-struct InputCase {
-    std::string name;
+struct InputCase : test::NamedRow {
     SimulationInput input;
     int sweepStart;
     Bound xMin, xMax, yMin, yMax;
@@ -264,7 +260,50 @@ INSTANTIATE_TEST_SUITE_P(
                   3, Is(0), Is(60), Near(-176.4), Is(0), true},
         InputCase{"equal_launch_times", Input(Launch(4, 0, 0, 45, 20), Launch(4, 1, 0, 45, 20), 6),
                   4, Is(0), Near(29.2842193004495), Is(0), Near(10.2041191143378), true}),
-    test::CaseName());
+    test::RowName());
+
+// Earlier presses kept to compare widen the plot, each side by the press that reaches farthest,
+// worked by hand. The press: 1 thrown level at 10 from the origin, 2 dropped at x = 10, both for
+// 2: x from 0 to 20, y from -4.9 * 4 = -19.6 to 0. Earlier press a: 1 dropped from (-30, 40) and 2
+// at rest at (50, 0), for 1: x from -30 to 50, y from -4.9 to 40. Earlier press b: 1 launched at 3
+// from (0, -100), falling for 1 to -104.9, and 2 dropped from (5, 0) for 4, to -78.4.
+TEST(ExtentsHolding, WidensEachSideToTheFarthestFlight) {
+    const SimulationInput press = Input(Launch(0, 0, 0, 0, 10), Launch(0, 10, 0, 0, 0), 2);
+    const SimulationInput a = Input(Launch(0, -30, 40, 0, 0), Launch(0, 50, 0, 90, 0), 1);
+    const SimulationInput b = Input(Launch(3, 0, -100, 0, 0), Launch(0, 5, 0, 0, 0), 4);
+    const PlotExtents own = CombineExtents(ExtentsOf(press.Projectile1, press.FinalTime),
+                                           ExtentsOf(press.Projectile2, press.FinalTime));
+    EXPECT_EQ(own.XMin, 0);
+    EXPECT_DOUBLE_EQ(own.XMax, 20);
+    EXPECT_DOUBLE_EQ(own.YMin, -19.6);
+    EXPECT_EQ(own.YMax, 0);
+
+    const SimulationInput earlierA[] = {a};
+    const PlotExtents withA = ExtentsHolding(own, earlierA);
+    EXPECT_EQ(withA.XMin, -30);
+    EXPECT_DOUBLE_EQ(withA.XMax, 50);
+    EXPECT_DOUBLE_EQ(withA.YMin, -19.6);
+    EXPECT_EQ(withA.YMax, 40);
+
+    // Whatever their order.
+    for (const auto& earlier : {std::array{a, b}, std::array{b, a}}) {
+        const PlotExtents both = ExtentsHolding(own, earlier);
+        EXPECT_EQ(both.XMin, -30);
+        EXPECT_DOUBLE_EQ(both.XMax, 50);
+        EXPECT_DOUBLE_EQ(both.YMin, -104.9);
+        EXPECT_EQ(both.YMax, 40);
+    }
+}
+
+// Without earlier presses the extents are the press's own, to the bit, -0 included.
+TEST(ExtentsHolding, IsTheExtentsThemselvesWithoutEarlierPresses) {
+    const PlotExtents own{-0.0, 3.0000000000000004, -1e-300, 0.1};
+    const PlotExtents holding = ExtentsHolding(own, {});
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(holding.XMin), std::bit_cast<std::uint64_t>(own.XMin));
+    EXPECT_EQ(holding.XMax, own.XMax);
+    EXPECT_EQ(holding.YMin, own.YMin);
+    EXPECT_EQ(holding.YMax, own.YMax);
+}
 
 } // namespace
 } // namespace quiravel

@@ -1,6 +1,7 @@
 #include "model/frame.h"
 
 #include "support/cases.h"
+#include "support/plain_format.h"
 #include "support/recording_surface.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@ using test::PlainFormat;
 using test::RecordingSurface;
 using test::SurfaceCall;
 using test::TextCall;
-using test::operator<<;
 
 using Labels = std::array<std::string, 6>;
 
@@ -60,8 +60,7 @@ std::vector<SurfaceCall> ExpectedFrame(const VerticalAxis& v, const HorizontalAx
     return calls;
 }
 
-struct FrameCase {
-    std::string name;
+struct FrameCase : test::NamedRow {
     PlotExtents extents;
     VerticalAxis vertical;
     HorizontalAxis horizontal;
@@ -136,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {-0.02, 0, 0, 117.6},
                   VerticalZero(5400, {"117.6", "94.1", "70.6", "47.0", "23.5", "0.0"}),
                   With(kBottomEdge, {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0"})}),
-    test::CaseName());
+    test::RowName());
 
 // The maps evaluated with their own grouping. Expected values are that grouping evaluated
 // separately in IEEE double; each differs in the last place from the algebraically equal

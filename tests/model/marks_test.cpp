@@ -20,7 +20,6 @@ namespace {
 
 using test::Input;
 using test::Launch;
-using test::operator<<;
 
 const char* KindName(MarkKind kind) {
     switch (kind) {
@@ -53,8 +52,7 @@ double DecimalTenths(int tenths) {
 
 // --- The mark interval -------------------------------------------------------------------------
 
-struct IntervalCase {
-    std::string name;
+struct IntervalCase : test::NamedRow {
     int sweepStart;
     int finalTime;
     int tenths;
@@ -80,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Beyond the settings' ranges.
                     IntervalCase{"span_51", 0, 51, 20}, IntervalCase{"span_101", 0, 101, 50},
                     IntervalCase{"span_251", 0, 251, 50}),
-    test::CaseName());
+    test::RowName());
 
 TEST(MarkIntervalTenths, OfAPressSpansFromTheEarlierLaunch) {
     // 4 to 30: a span of 26, whichever projectile is launched first.
@@ -92,8 +90,7 @@ TEST(MarkIntervalTenths, OfAPressSpansFromTheEarlierLaunch) {
 
 // --- The times of the marks --------------------------------------------------------------------
 
-struct MarkTimesCase {
-    std::string name;
+struct MarkTimesCase : test::NamedRow {
     int from;
     int to;
     int intervalTenths;
@@ -123,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkTimesCase{"one_five_inside", 3, 7, 50, {50}},
         MarkTimesCase{"no_five_inside", 6, 9, 50, {}}, MarkTimesCase{"one_instant", 4, 4, 5, {40}},
         MarkTimesCase{"backwards", 5, 4, 1, {}}),
-    test::CaseName());
+    test::RowName());
 
 TEST(MarkTimesBetween, EveryTenthOfTheLongestSweepIsTheDoubleOfItsDecimal) {
     const std::vector<double> times = MarkTimesBetween(0, 50, 1);
@@ -163,8 +160,7 @@ TEST(StateAt, AtTheFinalTimeIsTheReadoutToTheBit) {
     EXPECT_EQ(compared, 3 * 3 * 3 * 3 * 8 * 4);
 }
 
-struct StateCase {
-    std::string name;
+struct StateCase : test::NamedRow {
     ProjectileLaunch launch;
     double t;
     FlightState expected;
@@ -215,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                   4.1,
                   {4.1, -8.081051227419519e-5, -27.92899999985158, -7.346410206745017e-5,
                    -30.77999999986508, 30.77999999995275, -89.99992629160726}}),
-    test::CaseName());
+    test::RowName());
 
 TEST(StateAt, AtTheLaunchIsTheLaunchPointExactly) {
     const ProjectileLaunch p = Launch(7, -35, 80, 63, 91);
@@ -236,8 +232,7 @@ struct ExpectedMark {
     double y;
 };
 
-struct KeyPointCase {
-    std::string name;
+struct KeyPointCase : test::NamedRow {
     ProjectileLaunch launch;
     int finalTime;
     std::vector<ExpectedMark> expected;
@@ -369,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{Start, 0, 0, 0}, {End, 2, 20, -19.6}}},
         KeyPointCase{"launched_at_the_final_time", Launch(5, 0, 0, 45, 20), 5, {}},
         KeyPointCase{"launched_after_the_final_time", Launch(9, 0, 0, 45, 20), 5, {}}),
-    test::CaseName());
+    test::RowName());
 
 // --- Time marks and all marks together ---------------------------------------------------------
 
@@ -457,8 +452,7 @@ TEST(NearestMarkInTime, FindsTheMarkNearestInTimeAndBreaksTiesByKind) {
 
 // --- The largest speed -------------------------------------------------------------------------
 
-struct LargestSpeedCase {
-    std::string name;
+struct LargestSpeedCase : test::NamedRow {
     SimulationInput input;
     double expected;
 };
@@ -489,7 +483,7 @@ INSTANTIATE_TEST_SUITE_P(
                          Input(Launch(0, 0, 0, 30, 0), Launch(7, 0, 0, 0, 100), 7), 68.6},
         LargestSpeedCase{"neither_flies", Input(Launch(7, 0, 0, 30, 9), Launch(8, 0, 0, 0, 100), 7),
                          0}),
-    test::CaseName());
+    test::RowName());
 
 // Over random inputs in the settings' ranges, the largest speed found by scanning each flight in
 // 2000 steps with the textbook formulas: no step is faster, and the scan's fastest step, which

@@ -13,7 +13,6 @@ namespace {
 
 using test::ExpectReadout;
 using test::Launch;
-using test::operator<<;
 
 TEST(ToRadians, UsesTheRoundedPiSoAVerticalLaunchDriftsLeft) {
     EXPECT_NEAR(ToRadians(90), 1.5708, 1e-15);
@@ -80,8 +79,7 @@ TEST(PositionAt, MidFlightMatchesTheParabola) {
     EXPECT_NEAR(at.y, 5 + 14.1421616 * 1.5 - 4.9 * 2.25, 1e-6);
 }
 
-struct ReadoutCase {
-    std::string name;
+struct ReadoutCase : test::NamedRow {
     ProjectileLaunch launch;
     int finalTime;
     ProjectileReadout expected;
@@ -141,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Launch(4, 17, -60, 33, 71),
                     29,
                     {1505.6389560636, -2155.7637078862, -73.9020558781, 214.7509456896}}),
-    test::CaseName());
+    test::RowName());
 
 } // namespace
 } // namespace quiravel

@@ -2,6 +2,7 @@
 
 #include "support/cases.h"
 #include "support/launches.h"
+#include "support/plain_format.h"
 #include "support/recording_surface.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,6 @@ using test::PointCall;
 using test::RecordingSurface;
 using test::SurfaceCall;
 using test::TextCall;
-using test::operator<<;
 
 // Records the marks too, each with the number of calls made before it.
 class MarkingSurface : public RecordingSurface {
@@ -117,8 +117,7 @@ TEST(PlotPress, DrawsTheFrameThenTheSweep) {
 
 // Positions on the extents that the mapping's rounding puts a hair outside the plot area are drawn
 // on its bounds, so that a flight always shows whole.
-struct EdgeCase {
-    std::string name;
+struct EdgeCase : test::NamedRow {
     SimulationInput input;
     PointCall first1, first2; // each projectile's first point
 };
@@ -155,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Input(Launch(0, -100, -100, -90, 0), Launch(0, -100, -100, -90, 50), 25),
                  {5400, 500, kProjectile1Colour},
                  {5400, 500, kProjectile2Colour}}),
-    test::CaseName());
+    test::RowName());
 
 TEST(PlotPress, AFlightAtRestOnTheRightBoundIsDrawnOnIt) {
     const SimulationInput input =
@@ -169,8 +168,7 @@ TEST(PlotPress, AFlightAtRestOnTheRightBoundIsDrawnOnIt) {
     EXPECT_EQ(onTheBound, 4801u);
 }
 
-struct ReadoutCase {
-    std::string name;
+struct ReadoutCase : test::NamedRow {
     SimulationInput input;
     ProjectileReadout projectile1;
     ProjectileReadout projectile2;
@@ -205,7 +203,69 @@ INSTANTIATE_TEST_SUITE_P(
                         Input(Launch(2, -20, 10, 60, 30), Launch(5, 40, -30, -30, 15), 8),
                         {69.99961826906, -10.51520692696, -65.43719130718, 36.08459582382},
                         {78.97111562123, -96.60004771632, -70.60560252284, 39.11982790402}}),
-    test::CaseName());
+    test::RowName());
+
+// --- Over earlier presses kept to compare
+// ---------------------------------------------------------
+
+// The press: 1 thrown level at 10 from the origin, 2 dropped at x = 10, for 2. Earlier: 1 dropped
+// from (-30, 40) and 2 at rest at (50, 0), for 1. By hand, the plot then spans x from -30 to 50
+// and y from -19.6 to 40 (see ExtentsHolding's test).
+const SimulationInput kOverEarlier = Input(Launch(0, 0, 0, 0, 10), Launch(0, 10, 0, 0, 0), 2);
+const SimulationInput kEarlier = Input(Launch(0, -30, 40, 0, 0), Launch(0, 50, 0, 90, 0), 1);
+
+// The frame at the widened extents, the earlier flights faded, the sweep's start, the press's own
+// flights: the same calls as the frame and the sweeps make alone at those extents.
+TEST(PlotPressOverEarlier, DrawsTheEarlierFlightsFadedBetweenTheFrameAndTheSweep) {
+    const SimulationInput earlier[] = {kEarlier};
+    MarkingSurface surface;
+    const std::optional<PressResult> result =
+        PlotPress(kOverEarlier, earlier, surface, PlainFormat{});
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->Extents.XMin, -30);
+    EXPECT_DOUBLE_EQ(result->Extents.XMax, 50);
+    EXPECT_DOUBLE_EQ(result->Extents.YMin, -19.6);
+    EXPECT_EQ(result->Extents.YMax, 40);
+
+    RecordingSurface frame;
+    DrawPlotFrame(result->Extents, frame, PlainFormat{});
+    RecordingSurface faded;
+    TimeSweep(kEarlier, result->Extents, faded, nullptr, kFadedTrajectoryColours);
+    RecordingSurface own;
+    FlightRecord flight;
+    const SweepReadouts readouts = TimeSweep(kOverEarlier, result->Extents, own, &flight);
+    std::vector<SurfaceCall> expected = frame.calls;
+    expected.insert(expected.end(), faded.calls.begin(), faded.calls.end());
+    const std::size_t sweepStart = expected.size();
+    expected.insert(expected.end(), own.calls.begin(), own.calls.end());
+    ASSERT_EQ(surface.calls.size(), expected.size());
+    for (std::size_t n = 0; n < expected.size(); ++n) {
+        ASSERT_EQ(surface.calls[n], expected[n]) << "call " << n;
+    }
+    EXPECT_EQ(surface.marks, (std::vector<std::pair<SurfaceMark, std::size_t>>{
+                                 {SurfaceMark::SweepStart, sweepStart}}));
+    // The earlier press starts at the corner (XMin, YMax), in the lighter blue; the record and the
+    // readouts are the press's own.
+    EXPECT_EQ(faded.calls.front(), SurfaceCall(PointCall{600, 500, {153, 153, 243}}));
+    EXPECT_EQ(faded.Points().size(), 2u * 4801u);
+    ASSERT_EQ(result->Flight.size(), flight.size());
+    EXPECT_EQ(result->Flight.front().ScreenY, flight.front().ScreenY);
+    ExpectReadout(result->Readouts.Projectile1, readouts.Projectile1, 0);
+    ExpectReadout(result->Readouts.Projectile2, readouts.Projectile2, 0);
+}
+
+// Earlier presses widen nothing that the guard tests: a press it refuses is refused over any.
+TEST(PlotPressOverEarlier, RefusedInputTouchesNothing) {
+    const SimulationInput earlier[] = {kEarlier, kOverEarlier};
+    for (const SimulationInput& input :
+         {Input(Launch(0, 10, 0, 30, 0), Launch(3, 10, 20, 45, 0), 5),
+          Input(Launch(5, 0, 0, 45, 20), Launch(0, 0, 0, 45, 20), 5)}) {
+        MarkingSurface surface;
+        EXPECT_FALSE(PlotPress(input, earlier, surface, PlainFormat{}).has_value());
+        EXPECT_TRUE(surface.calls.empty());
+        EXPECT_TRUE(surface.marks.empty());
+    }
+}
 
 } // namespace
 } // namespace quiravel

@@ -1,10 +1,11 @@
 #include "model/probe.h"
 
+#include "support/cases.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
-#include <ostream>
 
 namespace quiravel {
 namespace {
@@ -30,16 +31,11 @@ const FlightRecord kRecord = {
     At(1, 4000, 2000),        // 7
 };
 
-struct NearestCase {
-    const char* name;
+struct NearestCase : test::NamedRow {
     double x, y;
     double radius;
     std::optional<int> expected; // index into kRecord
 };
-
-std::ostream& operator<<(std::ostream& out, const NearestCase& c) {
-    return out << c.name;
-}
 
 class NearestDrawnPointTest : public testing::TestWithParam<NearestCase> {};
 
@@ -74,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         NearestCase{"beyond_the_radius_diagonally", 4028, 2036, kProbeRadius, std::nullopt},
         NearestCase{"within_a_wider_radius", 4000, 2050, 50, 7},
         NearestCase{"far_from_everything", 5000, 500, kProbeRadius, std::nullopt}),
-    [](const testing::TestParamInfo<NearestCase>& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(NearestDrawnPoint, FindsNothingInAnEmptyRecord) {
     EXPECT_EQ(NearestDrawnPoint({}, 1000, 1000), nullptr);

@@ -12,10 +12,7 @@
 namespace quiravel {
 namespace {
 
-using test::operator<<;
-
-struct QuadraticCase {
-    std::string name;
+struct QuadraticCase : test::NamedRow {
     double a, b, c;
     double touchTolerance;
     std::vector<double> roots;
@@ -52,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuadraticCase{"touch_within_the_tolerance", 1, 2, 1 + 1e-12, 1e-11, {-1}, true},
         // u (u - 3): a root of exactly 0 from c = 0.
         QuadraticCase{"root_at_zero", 2, -6, 0, 0, {0, 3}, false}),
-    test::CaseName());
+    test::RowName());
 
 } // namespace
 } // namespace quiravel

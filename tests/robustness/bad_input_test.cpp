@@ -37,14 +37,11 @@ enum class Where {
     InsteadOfAll // over everything, selected first
 };
 
-struct BadText {
-    const char* name;
+struct BadText : test::NamedRow {
     QString text;
     Entry entry;
     Where where = Where::AtTheEnd;
 };
-
-using test::operator<<;
 
 // Each character as its key: the keys with a meaning of their own in a text box as those keys,
 // anything else as a key the keyboard does not name, carrying the character as its text (a
@@ -240,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                 Entry::Pasted},
         BadText{"hundred_thousand_pasted",
                 Repeated(kNonLatin + kNumbers + QStringLiteral("\n"), 100'000), Entry::Pasted}),
-    test::CaseName());
+    test::RowName());
 
 } // namespace
 } // namespace quiravel::ui

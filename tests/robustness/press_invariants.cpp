@@ -1,6 +1,7 @@
 #include "robustness/press_invariants.h"
 
 #include "model/plot.h"
+#include "model/sweep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,9 +22,6 @@ constexpr float kPictureHeight = 5000;
 // How far a position of the sweep may stand outside the analytic extents: a few units in the last
 // place of the largest term it is computed from.
 constexpr double kSlackUlps = 4;
-
-// How far outside the plot area a point may map and still be drawn, on the bound it has passed.
-constexpr double kEdgeTwips = 0.01;
 
 // Builds a failure message only when there is a failure: the checks run millions of times.
 class Failure {
@@ -208,7 +206,7 @@ void CheckLastStep(const char* name, const ProjectileLaunch& p, int sweepStart, 
     const double sy = ScreenY(e, at.y);
     const double onX = std::clamp(sx, 600.0, 5400.0);
     const double onY = std::clamp(sy, 500.0, 4500.0);
-    if (!(std::abs(sx - onX) <= kEdgeTwips && std::abs(sy - onY) <= kEdgeTwips)) {
+    if (!(std::abs(sx - onX) <= kEdgeTolerance && std::abs(sy - onY) <= kEdgeTolerance)) {
         failure.Add() << name << " ends at screen (" << sx << ", " << sy
                       << "), too far outside the plot area to be drawn";
         return;

@@ -31,9 +31,10 @@ bool MustBeRefused(const SimulationInput& input);
 //   value and every readout is finite, every point lies in the plot area (600..5400 x 500..4500)
 //   in its projectile's colour, every position of the sweep lies inside the plot extents (within
 //   a few units in the last place of its terms), every step at which a projectile is in flight
-//   draws its point (none maps further outside the area than the 0.01 twips a point may be off
-//   and still be drawn, on the bound), and the last step is at the final time and lands exactly
-//   on the readouts and on the last point drawn: where it maps, or on the bound it is just past.
+//   draws its point (none maps further outside the area than kEdgeTolerance of model/sweep.h, by
+//   which a point may be off and still be drawn, on the bound), and the last step is at the final
+//   time and lands exactly on the readouts and on the last point drawn: where it maps, or on the
+//   bound it is just past.
 std::optional<std::string> CheckPress(const SimulationInput& input);
 
 } // namespace quiravel::test

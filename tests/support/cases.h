@@ -1,34 +1,32 @@
 #pragma once
 
-// Rows of a parameterised test that carry a `name` saying their case: the row's test is named
-// after it, and GoogleTest prints the row as it.
+// Tables of cases whose rows carry their own names: a row's name names the test that runs it and
+// stands for it in failure messages.
 //
-//   struct RowCase { std::string name; ... };
-//   using test::operator<<; // where RowCase is declared, so that GoogleTest finds the printer
-//   INSTANTIATE_TEST_SUITE_P(Cases, RowTest, testing::Values(...), test::CaseName());
+//   struct RowCase : test::NamedRow { ... };   // written {"name", ...}
+//   INSTANTIATE_TEST_SUITE_P(Cases, RowTest, testing::Values(...), test::RowName());
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
-#include <string_view>
 
 namespace quiravel::test {
 
-template <typename Case>
-concept NamedCase = requires(const Case& c) {
-    std::string_view(c.name);
-};
-
-struct CaseName {
-    template <NamedCase Case>
-    std::string operator()(const testing::TestParamInfo<Case>& info) const {
-        return std::string(info.param.name);
+// The first member of a row of a table of cases: its name. A row derived from it starts with the
+// name: {"name", ...}.
+struct NamedRow {
+    const char* name;
+    friend std::ostream& operator<<(std::ostream& out, const NamedRow& row) {
+        return out << row.name;
     }
 };
 
-template <NamedCase Case> std::ostream& operator<<(std::ostream& out, const Case& c) {
-    return out << std::string_view(c.name);
-}
+// The name generator of INSTANTIATE_TEST_SUITE_P for a table of NamedRow.
+struct RowName {
+    template <typename Row> std::string operator()(const testing::TestParamInfo<Row>& info) const {
+        return info.param.name;
+    }
+};
 
 } // namespace quiravel::test

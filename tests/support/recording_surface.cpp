@@ -1,7 +1,5 @@
 #include "support/recording_surface.h"
 
-#include <cstdio>
-
 namespace quiravel::test {
 
 std::ostream& operator<<(std::ostream& out, const Rgb& c) {
@@ -39,16 +37,6 @@ std::vector<PointCall> RecordingSurface::Points() const {
         }
     }
     return points;
-}
-
-std::string PlainFormat::OneDecimal(double value) const {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    std::string result = text;
-    if (result == "-0.0") {
-        result = "0.0";
-    }
-    return result;
 }
 
 } // namespace quiravel::test

@@ -57,10 +57,4 @@ public:
     std::vector<SurfaceCall> calls;
 };
 
-// One decimal with '.' as separator, and "0.0" for anything that rounds to zero.
-class PlainFormat : public NumberFormat {
-public:
-    std::string OneDecimal(double value) const override;
-};
-
 } // namespace quiravel::test

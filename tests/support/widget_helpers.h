@@ -1,9 +1,11 @@
 #pragma once
 
 // Helpers of the tests of forms and widgets: finding a form's controls, where its window stands,
-// and tables of cases whose rows carry their own names.
+// and the zoom.
 
 #include "toolkit/zoom.h"
+
+#include "support/cases.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,10 @@
 #include <string>
 
 namespace quiravel::test {
+
+// How long a test waits for the event loop to bring what it waits for (a timer's frame, a tooltip
+// going away): only a hang takes that long, however loaded the machine.
+inline constexpr int kPatienceMs = 60000;
 
 // The form's control of that name and type; a failure when there is none.
 template <typename T> T* Child(const QWidget* form, const QString& name) {
@@ -69,22 +75,6 @@ inline void ExpectSizableWithOnlyACloseBox(const QWidget& form) {
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_NE(form.minimumSize(), form.maximumSize());
 }
-
-// The first member of a row of a table of cases: its name, which names the test that runs it and
-// stands for it in failure messages. A row derived from it starts with the name: {"name", ...}.
-struct NamedRow {
-    const char* name;
-    friend std::ostream& operator<<(std::ostream& out, const NamedRow& row) {
-        return out << row.name;
-    }
-};
-
-// The name generator of INSTANTIATE_TEST_SUITE_P for a table of NamedRow.
-struct RowName {
-    template <typename Row> std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        return info.param.name;
-    }
-};
 
 // A control's name and where it must stand, in pixels.
 struct Placement : NamedRow {

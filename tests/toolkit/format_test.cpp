@@ -1,18 +1,18 @@
 #include "toolkit/format.h"
 
+#include "support/cases.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
 #include <cmath>
-#include <ostream>
 
 namespace quiravel::toolkit {
 namespace {
 
 // A number and its expected text (UTF-8) in a locale.
-template <typename Number> struct LocaleCase {
-    const char* name;
+template <typename Number> struct LocaleCase : test::NamedRow {
     QLocale::Language language;
     QLocale::Territory territory;
     Number value;
@@ -21,15 +21,6 @@ template <typename Number> struct LocaleCase {
     QLocale Locale() const {
         return language == QLocale::C ? QLocale::c() : QLocale(language, territory);
     }
-};
-
-template <typename Number>
-std::ostream& operator<<(std::ostream& out, const LocaleCase<Number>& c) {
-    return out << c.name;
-}
-
-const auto kCaseName = [](const auto& info) {
-    return std::string(info.param.name);
 };
 
 using FormatCase = LocaleCase<double>;
@@ -61,37 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"es_negative_rounds_to_zero", QLocale::Spanish, QLocale::Spain, -0.04, "0,0"},
         FormatCase{"es_negative", QLocale::Spanish, QLocale::Spain, -90.00005, "-90,0"},
         FormatCase{"fr_no_space_groups", QLocale::French, QLocale::France, 98765.43, "98765,4"}),
-    kCaseName);
+    test::RowName());
 
-class FormatTwoDecimalsTest : public testing::TestWithParam<FormatCase> {};
-
-TEST_P(FormatTwoDecimalsTest, TwoDecimalsInTheLocaleWithoutGroupsOrNegativeZero) {
-    const FormatCase& c = GetParam();
-    EXPECT_EQ(FormatTwoDecimals(c.value, c.Locale()), QString::fromUtf8(c.expected));
-}
-
-// 1.4431 is the time of the highest point of a launch at 45 degrees and 20: 14.142 / 9.8.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormatTwoDecimalsTest,
-    testing::Values(
-        FormatCase{"c_zero", QLocale::C, QLocale::AnyTerritory, 0.0, "0.00"},
-        FormatCase{"c_rounds_down", QLocale::C, QLocale::AnyTerritory, 1.4431, "1.44"},
-        FormatCase{"c_rounds_up", QLocale::C, QLocale::AnyTerritory, 2.886, "2.89"},
-        FormatCase{"c_whole", QLocale::C, QLocale::AnyTerritory, 50.0, "50.00"},
-        FormatCase{"c_negative", QLocale::C, QLocale::AnyTerritory, -3.1944, "-3.19"},
-        FormatCase{"c_negative_rounds_to_zero", QLocale::C, QLocale::AnyTerritory, -0.004, "0.00"},
-        FormatCase{"c_negative_zero", QLocale::C, QLocale::AnyTerritory, -0.0, "0.00"},
-        FormatCase{"c_tiny_negative", QLocale::C, QLocale::AnyTerritory, -3.5e-14, "0.00"},
-        FormatCase{"c_large_no_groups", QLocale::C, QLocale::AnyTerritory, -17349.999, "-17350.00"},
-        FormatCase{"es_comma", QLocale::Spanish, QLocale::Spain, 1.4431, "1,44"},
-        FormatCase{"es_negative_rounds_to_zero", QLocale::Spanish, QLocale::Spain, -0.004, "0,00"},
-        FormatCase{"es_large_no_groups", QLocale::Spanish, QLocale::Spain, 12345.678, "12345,68"},
-        FormatCase{"fr_no_space_groups", QLocale::French, QLocale::France, 98765.432, "98765,43"}),
-    kCaseName);
-
-// Against the plain composition from QLocale, with one and two decimals: the value's text, unless
-// its magnitude shows as zero. Locales with their own digits, separators and minus signs, and
-// right-to-left scripts.
+// Against the plain composition from QLocale: the value's text, unless its magnitude shows as
+// zero. Locales with their own digits, separators and minus signs, and right-to-left scripts.
 TEST(LocaleNumberFormat, AgreesWithTheLocaleForEveryValueAndLocale) {
     const QLocale locales[] = {
         QLocale::c(),
@@ -103,28 +67,39 @@ TEST(LocaleNumberFormat, AgreesWithTheLocaleForEveryValueAndLocale) {
         QLocale(QLocale::Hindi, QLocale::India),
         QLocale(QLocale::Swedish, QLocale::Sweden),
     };
-    const double values[] = {0.0,        -0.0,     0.04,      -0.04,      0.05,        -0.05,
-                             -0.0500001, -0.004,   -0.005,    0.25,       -0.25,       -3.26,
-                             9.95,       -9.95,    12345.6,   -1234567.0, 1e300,       -1e300,
-                             3.5e-14,    -3.5e-14, -90.00005, 62.969,     -17349.99999};
+    const double values[] = {0.0,    -0.0,   0.04,    -0.04,    0.05,      -0.05,   -0.0500001,
+                             0.25,   -0.25,  -3.26,   9.95,     -9.95,     12345.6, -1234567.0,
+                             1e300,  -1e300, 3.5e-14, -3.5e-14, -90.00005, 62.969,  -17349.99999,
+                             -0.004, 0.004,  -0.006,  2.357};
     for (const QLocale& locale : locales) {
         QLocale plain = locale;
         plain.setNumberOptions(QLocale::OmitGroupSeparator);
-        const QString zero = plain.toString(0.0, 'f', 1);
-        const QString zero2 = plain.toString(0.0, 'f', 2);
         const LocaleNumberFormat format(locale);
-        for (const double value : values) {
-            const QString expected = plain.toString(std::fabs(value), 'f', 1) == zero
-                                         ? zero
-                                         : plain.toString(value, 'f', 1);
-            EXPECT_EQ(format.Text(value), expected) << locale.name().toStdString() << " " << value;
-            const QString expected2 = plain.toString(std::fabs(value), 'f', 2) == zero2
-                                          ? zero2
-                                          : plain.toString(value, 'f', 2);
-            EXPECT_EQ(format.TwoDecimals(value), expected2)
-                << locale.name().toStdString() << " " << value;
+        for (const int decimals : {1, 2}) {
+            const QString zero = plain.toString(0.0, 'f', decimals);
+            for (const double value : values) {
+                const QString expected = plain.toString(std::fabs(value), 'f', decimals) == zero
+                                             ? zero
+                                             : plain.toString(value, 'f', decimals);
+                EXPECT_EQ(decimals == 1 ? format.Text(value) : format.TextTwoDecimals(value),
+                          expected)
+                    << locale.name().toStdString() << " " << value << " " << decimals;
+            }
         }
     }
+}
+
+// Two decimals, as times and tables of data show them.
+TEST(LocaleNumberFormat, TwoDecimalsInTheLocaleWithoutGroupsOrNegativeZero) {
+    const LocaleNumberFormat c(QLocale::c());
+    const LocaleNumberFormat spanish(QLocale(QLocale::Spanish, QLocale::Spain));
+    EXPECT_EQ(c.TextTwoDecimals(2.357022603951183), QStringLiteral("2.36"));
+    EXPECT_EQ(spanish.TextTwoDecimals(2.357022603951183), QStringLiteral("2,36"));
+    EXPECT_EQ(spanish.TextTwoDecimals(-3.2), QStringLiteral("-3,20"));
+    EXPECT_EQ(spanish.TextTwoDecimals(12345.678), QStringLiteral("12345,68"));
+    EXPECT_EQ(spanish.TextTwoDecimals(-0.004), QStringLiteral("0,00"));
+    EXPECT_EQ(spanish.TextTwoDecimals(-0.0), QStringLiteral("0,00"));
+    EXPECT_EQ(spanish.TextTwoDecimals(-0.04), QStringLiteral("-0,04"));
 }
 
 TEST(LocaleNumberFormat, UsesTheDefaultLocaleWhenMade) {
@@ -165,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"fa_ir_negative", QLocale::Persian, QLocale::Iran, -45,
                     "\u200E\u2212\u06F4\u06F5"},
         IntegerCase{"fa_ir_positive", QLocale::Persian, QLocale::Iran, 7, "\u06F7"}),
-    kCaseName);
+    test::RowName());
 
 } // namespace
 } // namespace quiravel::toolkit

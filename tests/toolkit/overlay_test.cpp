@@ -6,8 +6,8 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/zoom.h"
 
-#include "paint_log.h"
-#include "support/pixels.h"
+#include "support/paint_log.h"
+#include "support/pixel_differences.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,6 @@
 namespace quiravel::toolkit {
 namespace {
 
-using test::Differences;
 using test::PaintLog;
 
 constexpr Rgb kBlue{0, 0, 225};
@@ -128,7 +127,7 @@ TEST_F(OverlayTest, ShownOverlayChangesOnlyThePixelsItCovers) {
     for (Overlay* overlay : {static_cast<Overlay*>(&block), static_cast<Overlay*>(&discs)}) {
         overlay->SetShown(true);
         EXPECT_TRUE(Kept() == kept) << "the overlay went into the drawing";
-        const QRegion differ = Differences(Shown(), kept);
+        const QRegion differ = test::PixelDifferences(Shown(), kept);
         EXPECT_FALSE(differ.isEmpty());
         EXPECT_TRUE((differ - overlay->Covers(box.Geometry())).isEmpty())
             << "painted outside what it covers";

@@ -5,7 +5,7 @@
 
 #include "toolkit/overlay.h"
 
-#include "paint_log.h"
+#include "support/paint_log.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace quiravel::toolkit {
 namespace {
@@ -91,7 +93,10 @@ TEST_F(PictureBoxTest, TextStartsAtTheCurrentPositionInTheForeground) {
     const qreal ratio = image.devicePixelRatio();
     const QColor foreground = box.palette().color(QPalette::Text);
     int inked = 0;
-    int inForeground = 0;
+    // How far the inked pixel nearest to the foreground is from it, in its farthest channel. The
+    // glyphs are anti-aliased, and with the slight hinting of some desktops no pixel of a small
+    // text is covered whole.
+    int nearest = 255;
     bool inkBeforeCorner = false;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -100,12 +105,14 @@ TEST_F(PictureBoxTest, TextStartsAtTheCurrentPositionInTheForeground) {
                 continue;
             }
             ++inked;
-            inForeground += colour == foreground;
+            nearest = std::min(nearest, std::max({std::abs(colour.red() - foreground.red()),
+                                                  std::abs(colour.green() - foreground.green()),
+                                                  std::abs(colour.blue() - foreground.blue())}));
             inkBeforeCorner = inkBeforeCorner || x < 200 * ratio || y < 100 * ratio;
         }
     }
     EXPECT_GT(inked, 20);
-    EXPECT_GT(inForeground, 0);
+    EXPECT_LE(nearest, 64) << "no pixel of the text is near the foreground colour";
     EXPECT_FALSE(inkBeforeCorner);
 }
 

@@ -92,7 +92,7 @@ protected:
     }
     // Qt takes a tooltip away after a short delay.
     static bool Hidden() {
-        return QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        return QTest::qWaitFor([] { return !QToolTip::isVisible(); }, test::kPatienceMs);
     }
 
     PictureBox box;

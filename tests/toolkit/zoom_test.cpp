@@ -36,11 +36,11 @@ TEST_F(ZoomTest, GoesThroughItsStepsAndStopsAtBothEnds) {
     zoom.ZoomOut();
     EXPECT_EQ(zoom.Percent(), 100);
     std::vector<int> seen;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         zoom.ZoomIn();
         seen.push_back(zoom.Percent());
     }
-    EXPECT_EQ(seen, (std::vector<int>{125, 150, 200, 250, 300, 300, 300}));
+    EXPECT_EQ(seen, (std::vector<int>{125, 150, 175, 200, 250, 300, 300, 300}));
     EXPECT_EQ(zoom.Factor(), 3.0);
     EXPECT_FALSE(zoom.CanZoomIn());
     EXPECT_TRUE(zoom.CanZoomOut());
@@ -49,14 +49,15 @@ TEST_F(ZoomTest, GoesThroughItsStepsAndStopsAtBothEnds) {
     zoom.Reset();
     EXPECT_EQ(zoom.Factor(), 1.0);
     // One signal for each change, none for a step that changes nothing.
-    ASSERT_EQ(changes.count(), 7);
+    ASSERT_EQ(changes.count(), 8);
     EXPECT_EQ(changes.at(0).at(0).toDouble(), 1.25);
-    EXPECT_EQ(changes.at(5).at(0).toDouble(), 2.5);
-    EXPECT_EQ(changes.at(6).at(0).toDouble(), 1.0);
+    EXPECT_EQ(changes.at(2).at(0).toDouble(), 1.75);
+    EXPECT_EQ(changes.at(6).at(0).toDouble(), 2.5);
+    EXPECT_EQ(changes.at(7).at(0).toDouble(), 1.0);
 }
 
 // The offscreen screen is 800 x 800, and a form's window has a frame of 2 pixels all round. A form
-// of 6000 x 6000 twips is 400 x 400 pixels at 100 %: 604 pixels wide with its frame at 150 %, 804
+// of 6000 x 6000 twips is 400 x 400 pixels at 100 %: 704 pixels wide with its frame at 175 %, 804
 // at 200 %.
 TEST_F(ZoomTest, StopsAtTheLargestStepAtWhichEveryFormFitsItsScreen) {
     Form small(QStringLiteral("small"), 3000, 3000); // 600 + 4 at 300 %: fits
@@ -65,20 +66,20 @@ TEST_F(ZoomTest, StopsAtTheLargestStepAtWhichEveryFormFitsItsScreen) {
     Form large(QStringLiteral("large"), 6000, 6000);
     large.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&large));
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         zoom.ZoomIn();
     }
-    EXPECT_EQ(zoom.Percent(), 150);
+    EXPECT_EQ(zoom.Percent(), 175);
     EXPECT_FALSE(zoom.CanZoomIn());
-    EXPECT_EQ(large.size(), QSize(600, 600));
-    EXPECT_EQ(large.frameGeometry().size(), QSize(604, 604));
+    EXPECT_EQ(large.size(), QSize(700, 700));
+    EXPECT_EQ(large.frameGeometry().size(), QSize(704, 704));
     // A hidden form still counts: it comes back at this zoom.
     large.Hide();
     EXPECT_FALSE(zoom.CanZoomIn());
 }
 
 TEST_F(ZoomTest, ComesDownWhenAFormThatDoesNotFitIsFirstShown) {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         zoom.ZoomIn();
     }
     ASSERT_EQ(zoom.Percent(), 300);
@@ -86,8 +87,8 @@ TEST_F(ZoomTest, ComesDownWhenAFormThatDoesNotFitIsFirstShown) {
     EXPECT_EQ(large.size(), QSize(1200, 1200)); // made at the zoom
     large.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&large));
-    EXPECT_EQ(zoom.Percent(), 150);
-    EXPECT_EQ(large.size(), QSize(600, 600));
+    EXPECT_EQ(zoom.Percent(), 175);
+    EXPECT_EQ(large.size(), QSize(700, 700));
     EXPECT_TRUE(test::IsCentred(large));
 }
 
@@ -139,7 +140,7 @@ TEST_P(FormLeavingTest, AFormThatIsGoneNoLongerCapsTheZoom) {
     auto large = std::make_unique<Form>(QStringLiteral("large"), 6000, 6000);
     large->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(large.get()));
-    ASSERT_EQ(test::ZoomUpTo(300), 150);
+    ASSERT_EQ(test::ZoomUpTo(300), 175);
     if (GetParam().destroyed) {
         large.reset();
     } else {
@@ -236,6 +237,13 @@ TEST_F(ZoomedFormTest, LaysOutItsControlsFontsAndPictureAtEachZoom) {
     EXPECT_EQ(box->geometry(), QRect(216, 12, 110, 29));
     EXPECT_EQ(label->font().pointSizeF(), 11.25);
     EXPECT_EQ(picture->pixmap().size(), QSize(243, 213));
+    zoom.ZoomIn(); // 175 %: quarters round to the nearer pixel
+    // The label: 14, 42, 211.75, 29.75; the box: 252, 14, 127.75, 33.25.
+    EXPECT_EQ(form.size(), QSize(700, 350));
+    EXPECT_EQ(label->geometry(), QRect(14, 42, 212, 30));
+    EXPECT_EQ(box->geometry(), QRect(252, 14, 128, 33));
+    EXPECT_EQ(label->font().pointSizeF(), 13.125);
+    EXPECT_EQ(picture->pixmap().size(), QSize(284, 249)); // 283.5 x 248.5
     zoom.Reset();
     EXPECT_EQ(form.size(), QSize(400, 200));
     EXPECT_EQ(label->geometry(), QRect(8, 24, 121, 17));

@@ -133,7 +133,8 @@ TEST(AccessibilityTest, PlotIsAChartDescribedByItsLastDrawing) {
     };
     // Projectile 1 thrown level at 10 from the origin, projectile 2 dropped from (0, 100), final
     // time 2: 1 ends at (20, -4.9 * 2 * 2) = (20, -19.6), 2 at (0, 100 - 19.6) = (0, 80.4). The
-    // plot spans x from 0 to 20 and y from -19.6 (1 at the end) to 100 (2 at the start).
+    // plot spans x from 0 to 20 and y from -19.6 (1 at the end) to 100 (2 at the start). Both fall
+    // alike, so 1 stays 100 below 2 and moves away across: nearest, 100 apart, at the start.
     set(9, 10);
     set(6, 100);
     set(11, 2);
@@ -142,21 +143,25 @@ TEST(AccessibilityTest, PlotIsAChartDescribedByItsLastDrawing) {
                               "Proyectil 2 termina en x 0,0, y 80,4. "
                               "Proyectil 1 parte de x 0,0, y 0,0. "
                               "Proyectil 2 parte de x 0,0, y 100,0. "
-                              "Eje horizontal de 0,0 a 20,0. Eje vertical de -19,6 a 100,0.";
+                              "Eje horizontal de 0,0 a 20,0. Eje vertical de -19,6 a 100,0. "
+                              "Distancia mínima 100,0 en t 0,00.";
     EXPECT_EQ(description(), drawn);
 
     set(1, 2); // a launch at the final time: refused, nothing changes
     press();
     EXPECT_EQ(description(), drawn);
 
-    // Projectile 1 launched at 1 flies one second: it ends at (10, -4.9).
+    // Projectile 1 launched at 1 flies one second: it ends at (10, -4.9). With d = t - 1, 1 is
+    // at (10 d, -4.9 d^2) and 2 at (0, 100 - 4.9 (d + 1)^2): 9.8 d - 95.1 apart in height, so the
+    // distance shrinks all second long, to sqrt(10^2 + 85.3^2) = 85.88 at the final time.
     set(1, 1);
     press();
     EXPECT_EQ(description(), "Proyectil 1 termina en x 10,0, y -4,9. "
                              "Proyectil 2 termina en x 0,0, y 80,4. "
                              "Proyectil 1 parte de x 0,0, y 0,0. "
                              "Proyectil 2 parte de x 0,0, y 100,0. "
-                             "Eje horizontal de 0,0 a 10,0. Eje vertical de -4,9 a 100,0.");
+                             "Eje horizontal de 0,0 a 10,0. Eje vertical de -4,9 a 100,0. "
+                             "Distancia mínima 85,9 en t 2,00.");
 }
 
 // What the chart has said last to screen readers: the name of its last child, the utterance that
@@ -185,14 +190,16 @@ TEST(AccessibilityTest, FocusedPlotSaysEachNewDescriptionAndTheReplay) {
     };
     auto* aceptar = form.findChild<QPushButton*>(QStringLiteral("Command1"));
     // Projectile 1 thrown level at 10 from the origin for 2 s: it ends at (20, -19.6), and so does
-    // the plot's range; projectile 2 falls from the origin to (0, -19.6).
+    // the plot's range; projectile 2 falls from the origin to (0, -19.6). Both start at the
+    // origin: they meet there at 0.
     set(9, 10);
     set(11, 2);
     aceptar->click(); // as through its accessible action: the focus stays on the plot
     const QString drawn = QStringLiteral(
         "Proyectil 1 termina en x 20,0, y -19,6. Proyectil 2 termina en x 0,0, y -19,6. "
         "Proyectil 1 parte de x 0,0, y 0,0. Proyectil 2 parte de x 0,0, y 0,0. "
-        "Eje horizontal de 0,0 a 20,0. Eje vertical de -19,6 a 0,0.");
+        "Eje horizontal de 0,0 a 20,0. Eje vertical de -19,6 a 0,0. "
+        "Se encuentran en t 0,00, en x 0,0, y 0,0.");
     EXPECT_EQ(SaidLast(drive.plot), drawn);
 
     drive.PressR();

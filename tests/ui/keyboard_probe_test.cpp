@@ -217,9 +217,13 @@ TEST(LessonMenuTest, PaceIsASubmenuInTheMenusFont) {
     QMenu* menu = plot->ContextMenu();
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    QMenu* pace = QMenu::menuInAction(menu->actions().last());
-    ASSERT_NE(pace, nullptr);
-    EXPECT_EQ(pace->title(), QString::fromUtf8("Velocidad de la repetición"));
+    QMenu* pace = nullptr;
+    for (const QAction* action : menu->actions()) {
+        if (action->text() == QString::fromUtf8("Velocidad de la repetición")) {
+            pace = QMenu::menuInAction(action);
+        }
+    }
+    ASSERT_NE(pace, nullptr) << "no submenu of the replay's pace";
     EXPECT_NE(menu->font(), QApplication::font(menu));
     EXPECT_EQ(pace->font(), menu->font());
     menu->hide();

@@ -3,6 +3,8 @@
 
 #include "ui/form1.h"
 
+#include "support/cases.h"
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -12,13 +14,11 @@
 #include <QTest>
 
 #include <memory>
-#include <ostream>
 
 namespace quiravel::ui {
 namespace {
 
-struct LocaleCase {
-    const char* name;
+struct LocaleCase : test::NamedRow {
     QLocale::Language language;
     QLocale::Territory territory;
     // Texts, UTF-8: a mirror at load, Text7 at -90, Text9 at 100, and the readout Text18 at
@@ -28,10 +28,6 @@ struct LocaleCase {
     const char* hundred;
     const char* speed;
 };
-
-std::ostream& operator<<(std::ostream& out, const LocaleCase& c) {
-    return out << c.name;
-}
 
 // Egyptian Arabic: Arabic-Indic digits U+0660..U+0669, decimal separator U+066B, minus an Arabic
 // letter mark U+061C then "-". Persian: Extended Arabic-Indic digits U+06F0..U+06F9, decimal
@@ -122,10 +118,7 @@ TEST_P(Form1LocaleTest, NumbersKeepOneAlignmentWhateverTheirSign) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, Form1LocaleTest, testing::ValuesIn(kLocales),
-                         [](const testing::TestParamInfo<LocaleCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Locales, Form1LocaleTest, testing::ValuesIn(kLocales), test::RowName());
 
 } // namespace
 } // namespace quiravel::ui

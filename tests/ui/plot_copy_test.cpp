@@ -119,7 +119,9 @@ protected:
     }
     void Press() const { Child<QPushButton>(form.get(), QStringLiteral("Command1"))->click(); }
 
-    // Projectile 1 thrown level at 10, projectile 2 dropped from (20, 100), final time 2.
+    // Projectile 1 thrown level at 10, projectile 2 dropped from (20, 100), final time 2. Both fall
+    // alike, so 1 stays 100 below 2 and comes under it at x = 20, at the final time: nearest then,
+    // 100 apart.
     void PressADrawingPress() {
         Bar(9)->setValue(10);
         Bar(4)->setValue(20);
@@ -145,7 +147,8 @@ protected:
         EXPECT_FALSE(menu->isVisible());
     }
 
-    // The table the form shows now: its labels, the readout boxes' texts and the bars' values.
+    // The table the form shows now: its labels, the readout boxes' texts and the bars' values,
+    // and the nearest distance of PressADrawingPress.
     TextTable Shown() const {
         const auto value = [this](int n) {
             return QString::number(Bar(n)->value());
@@ -166,7 +169,10 @@ protected:
                 settings("Posición Vertical Inicial", 5),
                 settings("Ángulo Inicial", 7),
                 settings("Rapidez Inicial", 9),
-                {QString::fromUtf8("Tiempo Final"), value(11), QString()}};
+                {QString::fromUtf8("Tiempo Final"), value(11), QString()},
+                {QString::fromUtf8("Distancia mínima"), QStringLiteral("100,0"), QString()},
+                {QString::fromUtf8("Tiempo de la distancia mínima"), QStringLiteral("2,00"),
+                 QString()}};
     }
 
     // The clipboard holds the drawing, in both image formats, and `table`, in both text formats.
@@ -234,6 +240,105 @@ TEST_F(PlotCopyTest, TableIsThePressThatDrewThePlot) {
     ASSERT_NE(Printed(Shown()), Printed(drawn));
     CopyWithTheKeys();
     ExpectOnTheClipboard(drawn);
+}
+
+// --- The table's rows of the nearest distance, and its columns of earlier presses ---------------
+
+const PlotTableLabels kLabels{
+    {QStringLiteral("1"), QStringLiteral("2")},
+    {QString::fromUtf8("Posición Horizontal Final"), QString::fromUtf8("Posición Vertical Final"),
+     QString::fromUtf8("Ángulo Final"), QStringLiteral("Rapidez Final")},
+    {QStringLiteral("Tiempo Inical"), QString::fromUtf8("Posición Horizontal Inicial"),
+     QString::fromUtf8("Posición Vertical Inicial"), QString::fromUtf8("Ángulo Inicial"),
+     QStringLiteral("Rapidez Inicial"), QStringLiteral("Tiempo Final")}};
+
+// A press with readouts chosen to be told apart; the table takes them as they are.
+Shot ShotOf(const SimulationInput& input, double readout) {
+    const ProjectileReadout r{readout, readout + 1, readout + 2, readout + 3};
+    return {input, {r, {readout + 4, readout + 5, readout + 6, readout + 7}}};
+}
+
+// Each projectile as (launch time, x0, y0, angle, speed).
+SimulationInput InputOf(ProjectileLaunch p1, ProjectileLaunch p2, int finalTime) {
+    return {p1, p2, static_cast<std::int16_t>(finalTime)};
+}
+
+struct NearestRows : test::NamedRow {
+    SimulationInput input;
+    const char* distance;
+    const char* time;
+    bool filled; // the second cells empty, else both "—"
+};
+
+class PlotTableNearestTest : public testing::TestWithParam<NearestRows> {};
+
+TEST_P(PlotTableNearestTest, EndsWithTheNearestDistanceAndItsTime) {
+    const NearestRows& r = GetParam();
+    const TextTable table =
+        PlotTable(kLabels, ShotOf(r.input, 1), {},
+                  toolkit::LocaleNumberFormat(QLocale(QLocale::Spanish, QLocale::Spain)),
+                  QLocale(QLocale::Spanish, QLocale::Spain));
+    ASSERT_EQ(table.size(), 13);
+    const QString second = r.filled ? QString() : QString::fromUtf8(r.distance);
+    EXPECT_EQ(table[11], (QStringList{QString::fromUtf8("Distancia mínima"),
+                                      QString::fromUtf8(r.distance), second}));
+    EXPECT_EQ(table[12], (QStringList{QString::fromUtf8("Tiempo de la distancia mínima"),
+                                      QString::fromUtf8(r.time), r.filled ? QString() : second}));
+}
+
+// By hand: the dart at 45 and 30 from the origin, the target dropped from (50, 50) as it is
+// thrown: both fall alike, so the dart flies straight at it and reaches x = 50 at 50 / (30 cos 45)
+// = 2.357, where they meet (0.00013 apart, with pi as 3.1416). Speed 10 from the origin and speed
+// 20 from (-50, 10), both level: (50 - 10 t, -10) apart, 10 at t = 5. Launched at the final time:
+// never in flight together.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlotTableNearestTest,
+    testing::Values(
+        NearestRows{{"dart_and_target"},
+                    InputOf({0, 0, 0, 45, 30}, {0, 50, 50, 0, 0}, 5),
+                    "0,0",
+                    "2,36",
+                    true},
+        NearestRows{{"ten_apart_at_5"},
+                    InputOf({0, 0, 0, 0, 10}, {0, -50, 10, 0, 20}, 10),
+                    "10,0",
+                    "5,00",
+                    true},
+        NearestRows{
+            {"never_together"}, InputOf({0, 0, 0, 45, 30}, {5, 50, 50, 0, 0}, 5), "—", "—", false}),
+    test::RowName());
+
+// Each earlier press gets a pair of columns after the press's, the most recent first, with its
+// own settings, readouts and nearest distance.
+TEST(PlotTableEarlier, AddsAPairOfColumnsForEachEarlierPress) {
+    const toolkit::LocaleNumberFormat format(QLocale::c());
+    const Shot press = ShotOf(InputOf({0, 0, 0, 45, 30}, {0, 50, 50, 0, 0}, 5), 10);
+    const Shot earlier[] = {ShotOf(InputOf({0, 0, 0, 0, 10}, {0, -50, 10, 0, 20}, 10), 20),
+                            ShotOf(InputOf({1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, 11), 30)};
+    const TextTable table = PlotTable(kLabels, press, earlier, format, QLocale::c());
+    ASSERT_EQ(table.size(), 13);
+    EXPECT_EQ(table[0], (QStringList{QString(), QStringLiteral("1"), QStringLiteral("2"),
+                                     QStringLiteral("Disparo anterior 1, proyectil 1"),
+                                     QStringLiteral("Disparo anterior 1, proyectil 2"),
+                                     QStringLiteral("Disparo anterior 2, proyectil 1"),
+                                     QStringLiteral("Disparo anterior 2, proyectil 2")}));
+    // Readouts in the boxes' order: x of 1 and 2, then y, angle and speed.
+    EXPECT_EQ(table[1], (QStringList{QString::fromUtf8("Posición Horizontal Final"), "10.0", "14.0",
+                                     "20.0", "24.0", "30.0", "34.0"}));
+    EXPECT_EQ(table[4], (QStringList{QStringLiteral("Rapidez Final"), "13.0", "17.0", "23.0",
+                                     "27.0", "33.0", "37.0"}));
+    EXPECT_EQ(table[5],
+              (QStringList{QStringLiteral("Tiempo Inical"), "0", "0", "0", "0", "1", "6"}));
+    EXPECT_EQ(table[9],
+              (QStringList{QStringLiteral("Rapidez Inicial"), "30", "0", "10", "20", "5", "10"}));
+    EXPECT_EQ(table[10],
+              (QStringList{QStringLiteral("Tiempo Final"), "5", "", "10", "", "11", ""}));
+    EXPECT_EQ(table[11][1], QStringLiteral("0.0"));
+    EXPECT_EQ(table[11][3], QStringLiteral("10.0"));
+    EXPECT_EQ(table[12][3], QStringLiteral("5.00"));
+    for (const QStringList& row : table) {
+        EXPECT_EQ(row.size(), 7) << row.join(QLatin1Char('|')).toStdString();
+    }
 }
 
 } // namespace

@@ -1,23 +1,18 @@
 #include "ui/plot_description.h"
 
+#include "support/cases.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
-#include <ostream>
-
 namespace quiravel::ui {
 namespace {
 
-struct DescriptionCase {
-    const char* name;
+struct DescriptionCase : test::NamedRow {
     QLocale locale;
     const char* expected;
 };
-
-std::ostream& operator<<(std::ostream& out, const DescriptionCase& c) {
-    return out << c.name;
-}
 
 class PlotDescriptionTest : public testing::TestWithParam<DescriptionCase> {};
 
@@ -77,9 +72,68 @@ INSTANTIATE_TEST_SUITE_P(
                         "\u0667\u0669\u066B\u0660. "
                         "Eje vertical de \u061C-\u0669\u0666\u066B\u0666 a "
                         "\u0664\u0664\u066B\u0665."}),
-    [](const testing::TestParamInfo<DescriptionCase>& info) {
-        return std::string(info.param.name);
-    });
+    test::RowName());
+
+// After the ranges, how near the two come while both fly, its time with two decimals; where they
+// meet when the distance shows as zero.
+struct NearestCase {
+    const char* name;
+    QLocale locale;
+    SimulationInput input;
+    const char* last; // the description's last sentence
+};
+
+std::ostream& operator<<(std::ostream& out, const NearestCase& c) {
+    return out << c.name;
+}
+
+class PlotDescriptionNearestTest : public testing::TestWithParam<NearestCase> {};
+
+TEST_P(PlotDescriptionNearestTest, EndsWithTheNearestDistance) {
+    const NearestCase& c = GetParam();
+    PressResult shown;
+    shown.Extents = {0, 100, -100, 50};
+    const QString description =
+        PlotDescription(c.input, shown, toolkit::LocaleNumberFormat(c.locale));
+    const QString ranges = QStringLiteral("Eje vertical de -100#0 a 50#0.")
+                               .replace(QLatin1Char('#'), c.locale.decimalPoint());
+    const QString last = QString::fromUtf8(c.last);
+    EXPECT_TRUE(description.endsWith(last.isEmpty() ? ranges : ranges + QLatin1Char(' ') + last))
+        << description.toStdString();
+    for (const QChar symbol : QStringLiteral("();:=")) {
+        EXPECT_FALSE(description.contains(symbol)) << QString(symbol).toStdString();
+    }
+}
+
+// By hand. The dart at 45 and 30 from the origin and the target dropped from (50, 50) as it is
+// thrown meet when the dart reaches x = 50, at 50 / (30 cos 45) = 2.357, where the target has
+// fallen 4.9 * 2.357^2 = 27.22 to y = 22.78. Speed 10 from the origin and speed 20 from (-50,
+// 10), both level, are (50 - 10 t, -10) apart: 10 at t = 5. A second launched at the final time
+// never flies with the first: no sentence.
+INSTANTIATE_TEST_SUITE_P(Cases, PlotDescriptionNearestTest,
+                         testing::Values(NearestCase{"meet_c",
+                                                     QLocale::c(),
+                                                     {{0, 0, 0, 45, 30}, {0, 50, 50, 0, 0}, 5},
+                                                     "Se encuentran en t 2.36, en x 50.0, y 22.8."},
+                                         NearestCase{"meet_es_ES",
+                                                     QLocale(QLocale::Spanish, QLocale::Spain),
+                                                     {{0, 0, 0, 45, 30}, {0, 50, 50, 0, 0}, 5},
+                                                     "Se encuentran en t 2,36, en x 50,0, y 22,8."},
+                                         NearestCase{"apart_c",
+                                                     QLocale::c(),
+                                                     {{0, 0, 0, 0, 10}, {0, -50, 10, 0, 20}, 10},
+                                                     "Distancia mínima 10.0 en t 5.00."},
+                                         NearestCase{"apart_es_ES",
+                                                     QLocale(QLocale::Spanish, QLocale::Spain),
+                                                     {{0, 0, 0, 0, 10}, {0, -50, 10, 0, 20}, 10},
+                                                     "Distancia mínima 10,0 en t 5,00."},
+                                         NearestCase{"never_together",
+                                                     QLocale::c(),
+                                                     {{0, 0, 0, 0, 10}, {10, -50, 10, 0, 20}, 10},
+                                                     ""}),
+                         [](const testing::TestParamInfo<NearestCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace quiravel::ui

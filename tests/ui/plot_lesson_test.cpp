@@ -16,11 +16,13 @@
 #include "ui/replay.h"
 
 #include "model/marks.h"
+#include "toolkit/arrows_overlay.h"
+#include "toolkit/figures_overlay.h"
 #include "toolkit/overlay.h"
 #include "toolkit/picture_box.h"
 
 #include "replay_driver.h"
-#include "support/pixels.h"
+#include "support/pixel_differences.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +47,7 @@ namespace quiravel::ui {
 namespace {
 
 using test::Child;
-using test::Differences;
+using test::PixelDifferences;
 
 const SimulationInput kLesson{{0, 0, 0, 45, 20}, {1, 0, 50, 0, 20}, 5};
 
@@ -94,7 +96,7 @@ protected:
         return covered;
     }
     // The order of PlotLesson::Overlays.
-    enum : int { kTimeMarks, kKeyPoints, kVectors, kProbeRing, kProbeNote, kReplayTime };
+    enum : int { kTimeMarks, kTenthTimeMarks, kKeyPoints, kVectors, kProbe, kReplayTime };
 
     // A key, and what the plot said for it, if anything: the name of a new last child of the
     // chart, the utterance that took the focus (see toolkit/picture_box_accessible.h). Each
@@ -149,18 +151,19 @@ TEST_F(PlotLessonTest, EachAidChangesOnlyThePixelsItCovers) {
         const char* action;
         Qt::Key key;
         int overlay;
+        int alsoOverlay;
     };
-    for (const Aid& aid : {Aid{"MenuTimeMarks", Qt::Key_T, kTimeMarks},
-                           Aid{"MenuKeyPoints", Qt::Key_P, kKeyPoints}}) {
+    for (const Aid& aid : {Aid{"MenuTimeMarks", Qt::Key_T, kTimeMarks, kTenthTimeMarks},
+                           Aid{"MenuKeyPoints", Qt::Key_P, kKeyPoints, kKeyPoints}}) {
         QAction* action = Action(aid.action);
         ASSERT_NE(action, nullptr);
         EXPECT_TRUE(action->isCheckable());
         EXPECT_FALSE(action->isChecked());
         Key(aid.key);
         EXPECT_TRUE(action->isChecked()) << aid.action;
-        const QRegion differ = Differences(drive.Shown(), kept);
+        const QRegion differ = PixelDifferences(drive.Shown(), kept);
         EXPECT_FALSE(differ.isEmpty()) << aid.action;
-        EXPECT_TRUE((differ - Covered({aid.overlay})).isEmpty()) << aid.action;
+        EXPECT_TRUE((differ - Covered({aid.overlay, aid.alsoOverlay})).isEmpty()) << aid.action;
         EXPECT_TRUE(drive.ScreenShows(drive.Shown())) << aid.action;
         Key(aid.key);
         EXPECT_FALSE(action->isChecked());
@@ -168,14 +171,14 @@ TEST_F(PlotLessonTest, EachAidChangesOnlyThePixelsItCovers) {
     // The probe: its ring and its box.
     Key(Qt::Key_End);
     const QImage probed = drive.Shown();
-    QRegion differ = Differences(probed, kept);
+    QRegion differ = PixelDifferences(probed, kept);
     EXPECT_FALSE(differ.isEmpty());
-    EXPECT_TRUE((differ - Covered({kProbeRing, kProbeNote})).isEmpty());
+    EXPECT_TRUE((differ - Covered({kProbe})).isEmpty());
     EXPECT_TRUE(drive.ScreenShows(probed));
     // The vectors at it.
     Key(Qt::Key_V);
     EXPECT_TRUE(Action("MenuVectors")->isChecked());
-    differ = Differences(drive.Shown(), probed);
+    differ = PixelDifferences(drive.Shown(), probed);
     EXPECT_FALSE(differ.isEmpty());
     EXPECT_TRUE((differ - Covered({kVectors})).isEmpty());
     EXPECT_TRUE(drive.ScreenShows(drive.Shown()));
@@ -186,15 +189,19 @@ TEST_F(PlotLessonTest, EachAidChangesOnlyThePixelsItCovers) {
 TEST_F(PlotLessonTest, ProbesBoxStaysInsideThePlot) {
     PressTheLesson();
     const QRect area(QPoint(0, 0), drive.plot->Geometry().Size());
-    const auto* note = static_cast<const toolkit::NoteOverlay*>(lesson->Overlays()[kProbeNote]);
+    const auto* probe = static_cast<const toolkit::FiguresOverlay*>(lesson->Overlays()[kProbe]);
     for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Down, Qt::Key_Home}) {
         Key(key);
         const NamedPoint& point = lesson->Points().Points[*lesson->Probed()];
-        const QRect box = note->Box(drive.plot->Geometry());
+        ASSERT_EQ(probe->Shown().Notes.size(), 1u);
+        const toolkit::FiguresOverlay::Note& note = probe->Shown().Notes[0];
+        const QRect box = toolkit::FiguresOverlay::NoteBox(note, drive.plot->Geometry());
         EXPECT_TRUE(area.contains(box)) << box.x() << ", " << box.y();
         const QPointF at = drive.plot->Geometry().PixelCentre(point.X, point.Y);
         EXPECT_FALSE(box.contains(at.toPoint())) << "the box hides its mark";
-        EXPECT_EQ(QString(note->Text()).replace(QChar(0x00A0), QLatin1Char(' ')), point.Text);
+        // In lines: the name, the time and the position, the velocity.
+        EXPECT_EQ(note.text.count(QLatin1Char('\n')), 2);
+        EXPECT_EQ(QString(note.text).replace(QLatin1Char('\n'), QLatin1Char(' ')), point.Text);
     }
 }
 
@@ -392,14 +399,16 @@ TEST_F(PlotLessonTest, PaceSlowsTheReplay) {
 // with the replay.
 TEST_F(PlotLessonTest, ReplayShowsItsTime) {
     PressTheLesson();
-    const auto* time = static_cast<const toolkit::NoteOverlay*>(lesson->Overlays()[kReplayTime]);
+    const auto* time = static_cast<const toolkit::FiguresOverlay*>(lesson->Overlays()[kReplayTime]);
     EXPECT_FALSE(time->IsShown());
     drive.PressR();
     drive.At(2000);
     EXPECT_TRUE(time->IsShown());
-    EXPECT_EQ(time->Text(), QStringLiteral("t = 2,0"));
+    ASSERT_EQ(time->Shown().Notes.size(), 1u);
+    EXPECT_EQ(time->Shown().Notes[0].text, QStringLiteral("t = 2,0"));
     // Inside the plot area, at its top left corner: the area starts at pixel (40, 33).
-    const QRect box = time->Box(drive.plot->Geometry());
+    const QRect box =
+        toolkit::FiguresOverlay::NoteBox(time->Shown().Notes[0], drive.plot->Geometry());
     const double zoom = drive.plot->Geometry().Zoom();
     EXPECT_GE(box.left(), 40 * zoom);
     EXPECT_GE(box.top(), 33 * zoom);
@@ -408,7 +417,7 @@ TEST_F(PlotLessonTest, ReplayShowsItsTime) {
     // Over the shown part of the drawing, only the markers and the time.
     toolkit::DiscsOverlay markers(3); // as the replay's, never shown
     markers.SetDiscs(drive.replay->Markers());
-    const QRegion differ = Differences(drive.Shown(), drive.Kept());
+    const QRegion differ = PixelDifferences(drive.Shown(), drive.Kept());
     EXPECT_TRUE(
         (differ - Covered({kReplayTime}) - markers.Covers(drive.plot->Geometry())).isEmpty());
     drive.At(5000);

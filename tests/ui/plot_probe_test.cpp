@@ -109,7 +109,7 @@ protected:
         form.reset();
         Zoom::Instance().Reset();
         QToolTip::hideText();
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, test::kPatienceMs));
     }
 
     void Press(std::initializer_list<std::pair<int, int>> bars) {

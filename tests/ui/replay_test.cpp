@@ -1,5 +1,6 @@
 // "Repetir en movimiento": the last drawing press replayed in motion on the main form's plot, its
-// clock moved by the test. Also run on a screen of device pixel ratio 2 (ui_hidpi_tests).
+// clock moved by the test. Also run on a screen of device pixel ratio 2 (the registration of
+// ui_tests at QT_SCALE_FACTOR=2).
 //
 // The presses, each projectile as (launch time, x0, y0, angle, speed), worked by hand:
 //
@@ -411,7 +412,8 @@ TEST_F(ReplayTest, RunsFromTheEventLoopAndLeavesTheFormWorking) {
     drive.PressR();
     drive.At(1000);
     drive.now += 5000; // 6 s: projectile 2 in flight, reached by the next frame of the timer
-    ASSERT_TRUE(QTest::qWaitFor([this] { return drive.replay->Markers().size() == 2u; }, 2000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return drive.replay->Markers().size() == 2u; }, test::kPatienceMs))
         << "no frame came from the event loop";
     QScrollBar* bar = Child<QScrollBar>(form.get(), QStringLiteral("HScroll3"));
     bar->setFocus();
@@ -421,7 +423,7 @@ TEST_F(ReplayTest, RunsFromTheEventLoopAndLeavesTheFormWorking) {
     EXPECT_EQ(Child<QLineEdit>(form.get(), QStringLiteral("Text3"))->text(), QStringLiteral("15"));
     EXPECT_TRUE(drive.replay->IsRunning());
     drive.now += 4000;
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !drive.replay->IsRunning(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !drive.replay->IsRunning(); }, test::kPatienceMs));
 }
 
 // Where a projectile's latest step was not drawn, outside the plot area, it has no marker; from

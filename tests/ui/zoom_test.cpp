@@ -5,8 +5,9 @@
 //
 // Sizes at a zoom are twips x zoom / 15, each rounded by itself, halves away from zero. The main
 // form is 10875 x 7965 twips: 725 x 531 at 100 %, 906 x 664 at 125 %, 1088 x 797 at 150 %,
-// 1450 x 1062 at 200 %, 1813 x 1328 at 250 %, 2175 x 1593 at 300 %. The title form is 9030 x 7785
-// twips: 602 x 519 at 100 %, 1204 x 1038 at 200 %, 1505 x 1298 at 250 %, 1806 x 1557 at 300 %.
+// 1269 x 929 at 175 % (1268.75 x 929.25), 1450 x 1062 at 200 %, 1813 x 1328 at 250 %, 2175 x 1593
+// at 300 %. The title form is 9030 x 7785 twips: 602 x 519 at 100 %, 903 x 779 at 150 %, 1054 x 908
+// at 175 % (1053.5 x 908.25), 1204 x 1038 at 200 %, 1505 x 1298 at 250 %, 1806 x 1557 at 300 %.
 // So with its frame the main form fits the wide screen up to 200 % (1066 high) and the large one
 // up to 300 % (1597 high), and the standard and small screens only at 100 %, where the small one
 // is too small for either form.
@@ -170,7 +171,8 @@ TEST_P(ZoomStepTest, PathLeadsToItsZoom) {
     const QList<QAction*> actions = ZoomActionsOf(form);
     EXPECT_EQ(actions[0]->isEnabled(), p.canZoomIn) << "Ampliar";
     EXPECT_EQ(actions[1]->isEnabled(), p.canZoomOut) << "Reducir";
-    EXPECT_TRUE(actions[2]->isEnabled()) << "Tamaño original";
+    // Like "Reducir", it changes the zoom anywhere above 100 %, and nothing at 100 %.
+    EXPECT_EQ(actions[2]->isEnabled(), p.canZoomOut) << "Tamaño original";
 }
 
 using S = Step;
@@ -179,10 +181,11 @@ const ZoomPath kZoomPaths[] = {
     {"shown", true, "large", {}, 100, {725, 531}, true, false},
     {"in", true, "large", {S::In}, 125, {906, 664}, true, true},
     {"in_twice", true, "large", {S::In, S::In}, 150, {1088, 797}, true, true},
+    {"in_to_175", true, "large", {S::In, S::In, S::In}, 175, {1269, 929}, true, true},
     {"to_the_top",
      true,
      "large",
-     {S::In, S::In, S::In, S::In, S::In},
+     {S::In, S::In, S::In, S::In, S::In, S::In},
      300,
      {2175, 1593},
      false,
@@ -190,7 +193,7 @@ const ZoomPath kZoomPaths[] = {
     {"past_the_top",
      true,
      "large",
-     {S::In, S::In, S::In, S::In, S::In, S::In, S::In},
+     {S::In, S::In, S::In, S::In, S::In, S::In, S::In, S::In},
      300,
      {2175, 1593},
      false,
@@ -200,7 +203,7 @@ const ZoomPath kZoomPaths[] = {
     {"reset_from_the_top",
      true,
      "large",
-     {S::In, S::In, S::In, S::In, S::In, S::Reset},
+     {S::In, S::In, S::In, S::In, S::In, S::In, S::Reset},
      100,
      {725, 531},
      true,
@@ -209,7 +212,7 @@ const ZoomPath kZoomPaths[] = {
     {"capped_by_a_1080_screen",
      true,
      "wide",
-     {S::In, S::In, S::In, S::In, S::In},
+     {S::In, S::In, S::In, S::In, S::In, S::In},
      200,
      {1450, 1062},
      false,
@@ -229,15 +232,16 @@ const ZoomPath kZoomPaths[] = {
     {"title_to_the_top",
      false,
      "large",
-     {S::In, S::In, S::In, S::In, S::In},
+     {S::In, S::In, S::In, S::In, S::In, S::In},
      300,
      {1806, 1557},
      false,
      true},
+    {"title_at_175", false, "large", {S::In, S::In, S::In}, 175, {1054, 908}, true, true},
     {"title_capped_by_a_1080_screen",
      false,
      "wide",
-     {S::In, S::In, S::In, S::In},
+     {S::In, S::In, S::In, S::In, S::In},
      200,
      {1204, 1038},
      false,
@@ -277,6 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
         ZoomedControl{"Picture1_125", true, "Picture1", 125, {400, 240, 500, 417}, 9.375},
         // 1455 x 1.5 / 15 = 145.5 and 255 x 1.5 / 15 = 25.5, rounded up.
         ZoomedControl{"HScroll1_150", true, "HScroll1", 150, {228, 36, 146, 26}, 11.25},
+        // 2280 x 1.75 / 15 = 266, 42, 1455 x 1.75 / 15 = 169.75 and 255 x 1.75 / 15 = 29.75.
+        ZoomedControl{"HScroll1_175", true, "HScroll1", 175, {266, 42, 170, 30}, 13.125},
         ZoomedControl{"Label9_125", true, "Label9", 125, {10, 260, 151, 21}, 9.375},
         ZoomedControl{"Command4_200", true, "Command4", 200, {1200, 192, 210, 50}, 15},
         // 1455 / 6 = 242.5, 285 / 6 = 47.5.
@@ -316,7 +322,7 @@ TEST_F(ZoomFormsTest, LabelsFitTheirBoxesAtEveryZoom) {
         GTEST_SKIP() << "no font with Arial metrics, got " << family.toStdString();
     }
     Zoom& zoom = Zoom::Instance();
-    for (int step = 0; step < 6; ++step, zoom.ZoomIn()) {
+    for (int step = 0; step < 7; ++step, zoom.ZoomIn()) {
         for (const QLabel* label : Main().findChildren<QLabel*>()) {
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
                 << label->objectName().toStdString() << " at " << zoom.Percent() << " %";
@@ -339,12 +345,12 @@ TEST_F(ZoomFormsTest, BothFormsLookTheSameAt100AfterARoundTrip) {
     const QImage mainBefore = Main().grab().toImage();
     const QImage titleBefore = Title().grab().toImage();
     Zoom& zoom = Zoom::Instance();
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         zoom.ZoomIn();
     }
     ASSERT_EQ(zoom.Percent(), 300);
     EXPECT_NE(Main().grab().toImage().size(), mainBefore.size());
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         zoom.ZoomOut();
     }
     EXPECT_TRUE(Main().grab().toImage() == mainBefore) << "the main form differs";
@@ -375,9 +381,10 @@ struct PlotPixels {
     QPoint blue, green;
 };
 
-constexpr PlotPixels kPlotPixels[] = {{100, {200, 100}, {40, 100}},  {125, {250, 125}, {50, 125}},
-                                      {150, {300, 150}, {60, 150}},  {200, {400, 200}, {80, 200}},
-                                      {250, {500, 250}, {100, 250}}, {300, {600, 300}, {120, 300}}};
+constexpr PlotPixels kPlotPixels[] = {{100, {200, 100}, {40, 100}}, {125, {250, 125}, {50, 125}},
+                                      {150, {300, 150}, {60, 150}}, {175, {350, 175}, {70, 175}},
+                                      {200, {400, 200}, {80, 200}}, {250, {500, 250}, {100, 250}},
+                                      {300, {600, 300}, {120, 300}}};
 
 TEST_F(ZoomFormsTest, WorkOnTheMainFormSurvivesEveryStep) {
     Form1& form = Main();
@@ -407,8 +414,8 @@ TEST_F(ZoomFormsTest, WorkOnTheMainFormSurvivesEveryStep) {
     const auto treeBefore = AccessibleTree(form);
     ASSERT_EQ(textsBefore[11], QStringLiteral("20.0"));
 
-    const std::vector<Step> upAndDown = {S::In,  S::In,  S::In,  S::In,  S::In,
-                                         S::Out, S::Out, S::Out, S::Out, S::Out};
+    const std::vector<Step> upAndDown = {S::In,  S::In,  S::In,  S::In,  S::In,  S::In,
+                                         S::Out, S::Out, S::Out, S::Out, S::Out, S::Out};
     for (Step step : upAndDown) {
         QTest::keyClick(form.windowHandle(), step == S::In ? Qt::Key_Plus : Qt::Key_Minus,
                         Qt::ControlModifier);
@@ -479,10 +486,7 @@ TEST_F(ZoomFormsTest, ZoomKeepsAMovedWindowInsideItsScreen) {
     // The user puts it in the bottom-right corner of the wide screen (1440 to 3360 by 0 to 1080).
     form.move(3360 - 729, 1080 - 535);
     ASSERT_EQ(form.frameGeometry(), QRect(2631, 545, 729, 535));
-    Zoom::Instance().ZoomIn();
-    Zoom::Instance().ZoomIn();
-    Zoom::Instance().ZoomIn();
-    ASSERT_EQ(Zoom::Instance().Percent(), 200);
+    ASSERT_EQ(test::ZoomUpTo(200), 200);
     // Its centre (2995.5, 812.5) would put the 1454 x 1066 frame at (2268, 279): moved in to end at
     // the right and bottom edges.
     EXPECT_EQ(form.frameGeometry(), QRect(1906, 14, 1454, 1066));
@@ -491,10 +495,7 @@ TEST_F(ZoomFormsTest, ZoomKeepsAMovedWindowInsideItsScreen) {
 TEST_F(ZoomFormsTest, ZoomComesDownWhenTheWindowGoesToASmallerScreen) {
     Form1& form = Main();
     ShowOn(form, "large");
-    for (int i = 0; i < 5; ++i) {
-        Zoom::Instance().ZoomIn();
-    }
-    ASSERT_EQ(Zoom::Instance().Percent(), 300);
+    ASSERT_EQ(test::ZoomUpTo(300), 300);
     form.move(ScreenNamed("wide")->geometry().topLeft());
     ASSERT_TRUE(QTest::qWaitFor([&form] { return form.screen() == ScreenNamed("wide"); }));
     EXPECT_EQ(Zoom::Instance().Percent(), 200);
@@ -559,19 +560,24 @@ TEST_P(PlotMenuTest, OffersItsActionsInSpanishWithTheirKeys) {
     }
     EXPECT_EQ(
         entries,
-        (QStringList{QStringLiteral("Ampliar"), QStringLiteral("Reducir"),
-                     QString::fromUtf8("Tamaño original"), QString(),
-                     QString::fromUtf8("Copiar gráfica"), QStringLiteral("Repetir en movimiento"),
-                     QString(), QStringLiteral("Marcas de tiempo"), QStringLiteral("Puntos clave"),
-                     QStringLiteral("Vectores"), QString::fromUtf8("Velocidad de la repetición")}));
+        (QStringList{
+            QStringLiteral("Ampliar"), QStringLiteral("Reducir"),
+            QString::fromUtf8("Tamaño original"), QStringLiteral("Pantalla completa"), QString(),
+            QString::fromUtf8("Copiar gráfica"), QStringLiteral("Repetir en movimiento"), QString(),
+            QStringLiteral("Marcas de tiempo"), QStringLiteral("Puntos clave"),
+            QStringLiteral("Vectores"), QString::fromUtf8("Velocidad de la repetición"), QString(),
+            QStringLiteral("Encuentro"), QStringLiteral("Conservar disparos anteriores"),
+            QStringLiteral("Borrar disparos anteriores"), QStringLiteral("Copiar datos")}));
     EXPECT_EQ(keys, (QStringList{QStringLiteral("Ctrl++"), QStringLiteral("Ctrl+-"),
-                                 QStringLiteral("Ctrl+0"), QString(), QStringLiteral("Ctrl+C"),
-                                 QStringLiteral("R"), QString(), QStringLiteral("T"),
-                                 QStringLiteral("P"), QStringLiteral("V"), QString()}));
-    // Nothing below 100 %, and nothing to copy or replay before a press has drawn; the aids can
-    // be switched on before.
-    EXPECT_EQ(enabled,
-              (QList<bool>{true, false, true, true, false, false, true, true, true, true, true}));
+                                 QStringLiteral("Ctrl+0"), QStringLiteral("F11"), QString(),
+                                 QStringLiteral("Ctrl+C"), QStringLiteral("R"), QString(),
+                                 QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("V"),
+                                 QString(), QString(), QStringLiteral("E"), QStringLiteral("A"),
+                                 QString(), QStringLiteral("Ctrl+Shift+C")}));
+    // At 100 % nothing to reduce or to reset, and nothing to copy, replay, forget or copy as data
+    // before a press has drawn; the aids and the replay's pace can be switched at any time.
+    EXPECT_EQ(enabled, (QList<bool>{true, false, false, true, true, false, false, true, true, true,
+                                    true, true, true, true, true, false, false}));
     EXPECT_EQ(menu->font(), QApplication::font(menu)); // its usual font at 100 %
     // With the mouse it opens where the click was, from the keyboard at the drawing's corner.
     const QPoint expected = GetParam().how == Opening::RightClick
@@ -595,10 +601,7 @@ TEST_F(ZoomFormsTest, PlotIsCrispAtTheZoomTimesThePixelRatio) {
     Form1& form = Main();
     ShowOn(form, "retina");
     ASSERT_EQ(form.devicePixelRatioF(), 2.0);
-    for (int i = 0; i < 4; ++i) {
-        Zoom::Instance().ZoomIn();
-    }
-    ASSERT_EQ(Zoom::Instance().Percent(), 250);
+    ASSERT_EQ(test::ZoomUpTo(250), 250);
     SetBars(form, {{3, 100}, {2, 49}, {6, -100}, {10, 100}, {11, 50}});
     Press(form);
     const QImage& plot = Plot(form)->Drawing();

@@ -1,44 +1,11 @@
 #pragma once
 
-// Shapes laid over a picture box's drawing, each placed by the drawing's geometry so that it stays
-// on the drawing's pixels at every zoom and pixel ratio, and antialiased: circles (filled or
-// rings) and arrows.
-
 #include "model/surface.h"
 #include "toolkit/overlay.h"
 
 #include <vector>
 
 namespace quiravel::toolkit {
-
-// Circles, each centred on the centre of the pixel of the drawing that its twips fall in
-// (DrawingGeometry::PixelCentre), each with its own radius in pixels of the drawing: a filled
-// disc, or a ring whose line, ringWidth pixels of the drawing wide, runs along the radius.
-class CirclesOverlay : public Overlay {
-public:
-    struct Circle {
-        float x = 0;
-        float y = 0;
-        double radius = 0;
-        Rgb colour;
-        bool filled = true; // else a ring
-        friend bool operator==(const Circle&, const Circle&) = default;
-    };
-
-    explicit CirclesOverlay(double ringWidth = 1)
-        : ringWidth(ringWidth) {}
-
-    // The circles painted now, replacing the earlier ones, painted in their order.
-    void SetCircles(std::vector<Circle> circles);
-    const std::vector<Circle>& Circles() const { return circles; }
-
-    void Paint(QPainter& painter, const DrawingGeometry& geometry) const override;
-    QRegion Covers(const DrawingGeometry& geometry) const override;
-
-private:
-    const double ringWidth;
-    std::vector<Circle> circles;
-};
 
 // Arrows, each from the centre of the pixel of the drawing that its start falls in, along a
 // vector in twips of the drawing (15 twips to a pixel of the drawing, at the zoom, like every

@@ -1,6 +1,6 @@
 #pragma once
 
-// Where two pictures of a drawing area differ.
+// Where two images of a drawing area differ, to tell what an overlay painted.
 
 #include <QImage>
 #include <QRect>
@@ -8,9 +8,9 @@
 
 namespace quiravel::test {
 
-// The device pixels where two images of the same size and pixel ratio differ, as the
-// device-independent pixels of the area they fall in.
-inline QRegion Differences(const QImage& a, const QImage& b) {
+// The device pixels where two images of the drawing area, of one size and pixel ratio, differ, as
+// the device-independent pixels of the area they fall in.
+inline QRegion PixelDifferences(const QImage& a, const QImage& b) {
     QRegion differ;
     const double ratio = a.devicePixelRatio();
     for (int y = 0; y < a.height(); ++y) {

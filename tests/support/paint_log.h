@@ -1,6 +1,6 @@
 #pragma once
 
-// What a widget repaints, as the regions of the paint events it receives.
+// What a widget repaints: the paint events it receives, and the region they paint.
 
 #include <QEvent>
 #include <QObject>
@@ -14,11 +14,13 @@ class PaintLog : public QObject {
 public:
     explicit PaintLog(QWidget* watched) { watched->installEventFilter(this); }
     QRegion painted;
+    int paints = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
         }
         return false;
     }

@@ -1,4 +1,4 @@
-#include "toolkit/shape_overlays.h"
+#include "toolkit/arrows_overlay.h"
 
 #include <QColor>
 #include <QLineF>
@@ -18,47 +18,6 @@ namespace {
 QColor ColourOf(Rgb rgb) {
     return {rgb.red, rgb.green, rgb.blue};
 }
-
-} // namespace
-
-void CirclesOverlay::SetCircles(std::vector<Circle> shown) {
-    if (shown == circles) {
-        return;
-    }
-    circles = std::move(shown);
-    Changed();
-}
-
-void CirclesOverlay::Paint(QPainter& painter, const DrawingGeometry& geometry) const {
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double line = geometry.Length(ringWidth);
-    for (const Circle& circle : circles) {
-        const QColor colour = ColourOf(circle.colour);
-        if (circle.filled) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour);
-        } else {
-            painter.setPen(QPen(colour, line));
-            painter.setBrush(Qt::NoBrush);
-        }
-        const double r = geometry.Length(circle.radius);
-        painter.drawEllipse(geometry.PixelCentre(circle.x, circle.y), r, r);
-    }
-}
-
-// Each circle's bounding square, a ring's with half its line beyond the radius.
-QRegion CirclesOverlay::Covers(const DrawingGeometry& geometry) const {
-    const double halfLine = geometry.Length(ringWidth) / 2;
-    QRegion covered;
-    for (const Circle& circle : circles) {
-        const double r = geometry.Length(circle.radius) + (circle.filled ? 0 : halfLine);
-        const QPointF centre = geometry.PixelCentre(circle.x, circle.y);
-        covered += AntialiasedBounds(QRectF(centre - QPointF(r, r), centre + QPointF(r, r)));
-    }
-    return covered;
-}
-
-namespace {
 
 // An arrow in device-independent pixels of the drawing area: the shaft from `start` to `neck`,
 // `width` wide, and the head, a triangle from the tip back to the two corners of its base.

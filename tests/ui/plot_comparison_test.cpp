@@ -1,0 +1,505 @@
+// The two flights compared on the main form's plot, and earlier presses kept to compare with:
+// "Encuentro" (E), "Conservar disparos anteriores" (A), "Borrar disparos anteriores" and "Copiar
+// datos" (Ctrl+Shift+C). The form is made in the Spanish locale.
+//
+// The presses, each projectile as (launch time, x0, y0, angle, speed), worked by hand:
+//
+// Crossing: 1 = (0, 0, 0, 0, 10) flies level from the origin, x = 10 t, y = -4.9 t^2; 2 = (2, 20,
+// 0, 0, 0) is dropped at x = 20 at t = 2; final time 5. The plot spans x from 0 to 50 and y from
+// -122.5 to 0: sx = 600 + 96 x, sy = 500 - 4000 y / 122.5. 1 passes x = 20 at t = 2, at y = -19.6,
+// where 2 comes 2 s after its launch, at t = 4: the paths cross at (20, -19.6), (2520, 1140)
+// twips. From t = 2 on, 2 falls from 19.6 above 1, and 1 moves away across and falls faster: they
+// are nearest at t = 2, 19.6 apart, 1 at (2520, 1140) and 2 at (2520, 500).
+//
+// Dart: 1 = (0, 0, 0, 45, 30) aimed at 2 = (0, 50, 50, 0, 0), dropped as it is thrown; final time
+// 5. Both fall alike, so the dart flies straight at the target and reaches x = 50 at 50 / (30 cos
+// 45) = 2.357, where the target has fallen 4.9 * 2.357^2 = 27.22 to y = 22.78: they meet there.
+//
+// Same path: 1 = (0, 0, 0, 45, 20) and 2 = (2, 0, 0, 45, 20), final time 5. At t = 2, 1 is at
+// (28.28, 28.28 - 19.6 = 8.68) and 2 at the origin; from then on they move apart only in height,
+// 1 at 19.6 less upwards: level at t = 2 + 8.68 / 19.6 = 2.44, 28.28 apart.
+
+#include "ui/form1.h"
+#include "ui/plot_comparison.h"
+
+#include "model/plot.h"
+#include "model/settings.h"
+#include "toolkit/drawing_record.h"
+#include "toolkit/picture_box.h"
+
+#include "support/pixel_differences.h"
+#include "support/widget_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QLocale>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
+#include <QWindow>
+
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quiravel::ui {
+namespace {
+
+using test::Child;
+using Figures = toolkit::FiguresOverlay::Figures;
+
+constexpr SimulationInput kCrossing{{0, 0, 0, 0, 10}, {2, 20, 0, 0, 0}, 5};
+constexpr SimulationInput kDart{{0, 0, 0, 45, 30}, {0, 50, 50, 0, 0}, 5};
+constexpr SimulationInput kSamePath{{0, 0, 0, 45, 20}, {2, 0, 0, 45, 20}, 5};
+// Both launched at 0 from the origin and from (10, 0), at 45 and the speed given.
+SimulationInput Thrown(int speed) {
+    return {{0, 0, 0, 45, static_cast<std::int16_t>(speed)},
+            {0, 10, 0, 45, static_cast<std::int16_t>(speed)},
+            4};
+}
+const SimulationInput kRefused{}; // everything at 0
+
+constexpr Rgb kFadedBlue{153, 153, 243};
+constexpr Rgb kFadedGreen{153, 243, 153};
+
+// A main form made in the Spanish locale, shown and active, with the plot focused.
+class ComparisonTest : public testing::Test {
+protected:
+    ComparisonTest()
+        : form(MakeForm()) {
+        test::ShowActive(*form);
+        plot = Child<toolkit::PictureBox>(form.get(), QStringLiteral("Picture1"));
+        comparison = form->findChild<PlotComparison*>();
+        EXPECT_NE(comparison, nullptr);
+        plot->setFocus();
+    }
+    ~ComparisonTest() override {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    }
+
+    // A main form as the program makes it, in the Spanish locale.
+    static std::unique_ptr<Form1> MakeForm() {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        std::unique_ptr<Form1> made(new Form1);
+        QLocale::setDefault(QLocale::c());
+        return made;
+    }
+
+    QAction* Action(const char* text) const {
+        for (QAction* action : plot->actions()) {
+            if (action->text() == QString::fromUtf8(text)) {
+                return action;
+            }
+        }
+        ADD_FAILURE() << "no entry " << text;
+        return nullptr;
+    }
+    QAction* Encounter() const { return Action("Encuentro"); }
+    QAction* Keep() const { return Action("Conservar disparos anteriores"); }
+    QAction* Forget() const { return Action("Borrar disparos anteriores"); }
+    QAction* CopyData() const { return Action("Copiar datos"); }
+
+    static void Set(Form1& on, const SimulationInput& input) {
+        const SettingValues values = SettingValuesOf(input);
+        for (std::size_t n = 0; n < values.size(); ++n) {
+            Child<QScrollBar>(&on, QStringLiteral("HScroll%1").arg(n + 1))->setValue(values[n]);
+        }
+    }
+    static void Press(Form1& on, const SimulationInput& input) {
+        Set(on, input);
+        Child<QPushButton>(&on, QStringLiteral("Command1"))->click();
+    }
+    void Press(const SimulationInput& input) { Press(*form, input); }
+    // A key on the focused plot, as the keyboard gives it.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        plot->setFocus();
+        QTest::keyClick(form->windowHandle(), key, modifiers);
+    }
+
+    // The points of the drawing in the earlier presses' colours.
+    std::size_t FadedPoints() const {
+        std::size_t faded = 0;
+        for (const toolkit::DrawingRecord::Call& call : plot->Record().Calls()) {
+            faded += call.kind == toolkit::DrawingRecord::Kind::Point &&
+                             (call.colour == kFadedBlue || call.colour == kFadedGreen)
+                         ? 1
+                         : 0;
+        }
+        return faded;
+    }
+
+    // Whether the plot shows exactly what the press of `input` draws over `earlier` (oldest first)
+    // on a surface that keeps every call, to the device pixel, and no earlier press but those.
+    testing::AssertionResult DrawnOver(const SimulationInput& input,
+                                       const std::vector<SimulationInput>& earlier) const {
+        std::vector<SimulationInput> shown;
+        for (const Shot& shot : comparison->ShownEarlier()) {
+            shown.insert(shown.begin(), shot.Input);
+        }
+        const auto settings = [](const std::vector<SimulationInput>& inputs) {
+            std::vector<SettingValues> values;
+            for (const SimulationInput& input : inputs) {
+                values.push_back(SettingValuesOf(input));
+            }
+            return values;
+        };
+        if (settings(shown) != settings(earlier)) {
+            return testing::AssertionFailure() << shown.size() << " earlier presses shown";
+        }
+        toolkit::DrawingRecord every;
+        every.SetColours(plot->Record().Background(),
+                         QColor(plot->Record().Foreground().red, plot->Record().Foreground().green,
+                                plot->Record().Foreground().blue));
+        const toolkit::LocaleNumberFormat spanish(QLocale(QLocale::Spanish, QLocale::Spain));
+        if (!PlotPress(input, earlier, every, spanish)) {
+            return testing::AssertionFailure() << "the press draws nothing";
+        }
+        const QImage expected = every.Rendered(plot->Geometry(), plot->font());
+        if (plot->Record().Rendered(plot->Geometry(), plot->font()) != expected) {
+            return testing::AssertionFailure() << "the plot is drawn otherwise";
+        }
+        return testing::AssertionSuccess();
+    }
+
+    // The drawing area as the widget paints it, overlays included.
+    QImage Shown() const {
+        return plot->grab(plot->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // What the chart has said last to screen readers (see tests/ui/accessibility_test.cpp).
+    QString SaidLast() const {
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(plot);
+        QAccessibleInterface* said =
+            chart->childCount() > 0 ? chart->child(chart->childCount() - 1) : nullptr;
+        return said ? said->text(QAccessible::Name) : QString();
+    }
+
+    // The tooltip shown when the mouse rests on pixel `pixel` of the drawing; empty for none.
+    QString ToolTipAt(QPoint pixel) const {
+        const QPoint at = plot->contentsRect().topLeft() + pixel;
+        QHelpEvent rest(QEvent::ToolTip, at, plot->mapToGlobal(at));
+        QApplication::sendEvent(plot, &rest);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+    std::unique_ptr<Form1> form;
+    toolkit::PictureBox* plot = nullptr;
+    PlotComparison* comparison = nullptr;
+};
+
+// Two drawings made of the same calls, texts and marks.
+testing::AssertionResult SameCalls(const toolkit::DrawingRecord& a,
+                                   const toolkit::DrawingRecord& b) {
+    if (a.CallCount() != b.CallCount()) {
+        return testing::AssertionFailure() << a.CallCount() << " calls against " << b.CallCount();
+    }
+    for (std::size_t n = 0; n < a.CallCount(); ++n) {
+        const toolkit::DrawingRecord::Call& x = a.Calls()[n];
+        const toolkit::DrawingRecord::Call& y = b.Calls()[n];
+        const bool same =
+            x.x1 == y.x1 && x.y1 == y.y1 && x.x2 == y.x2 && x.y2 == y.y2 && x.colour == y.colour &&
+            x.kind == y.kind &&
+            (x.kind != toolkit::DrawingRecord::Kind::Text || a.TextOf(x) == b.TextOf(y));
+        if (!same) {
+            return testing::AssertionFailure() << "call " << n << " differs";
+        }
+    }
+    if (a.Marks() != b.Marks()) {
+        return testing::AssertionFailure() << "the marks differ";
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(ComparisonTest, StartsWithEveryAidOffAndNothingKept) {
+    ASSERT_NE(Encounter(), nullptr);
+    EXPECT_FALSE(Encounter()->isChecked());
+    EXPECT_FALSE(Keep()->isChecked());
+    EXPECT_FALSE(Forget()->isEnabled());
+    EXPECT_FALSE(CopyData()->isEnabled());
+    EXPECT_FALSE(comparison->EncounterFigures().IsShown());
+    Press(kCrossing);
+    EXPECT_EQ(FadedPoints(), 0u);
+    EXPECT_FALSE(Forget()->isEnabled());
+    EXPECT_TRUE(CopyData()->isEnabled());
+}
+
+// E shows the rings, the line, the cross and the note over the plot, only where it covers, and
+// says them; E again leaves the plot as it was, to the pixel.
+TEST_F(ComparisonTest, EncounterMarksTheNearestPositionsAndTheCrossing) {
+    Press(kCrossing);
+    const QImage before = Shown();
+    Key(Qt::Key_E);
+    ASSERT_TRUE(Encounter()->isChecked());
+    const toolkit::FiguresOverlay& overlay = comparison->EncounterFigures();
+    EXPECT_TRUE(overlay.IsShown());
+    const Figures& figures = overlay.Shown();
+    ASSERT_EQ(figures.Rings.size(), 2u);
+    EXPECT_NEAR(figures.Rings[0].x, 2520, 0.01);
+    EXPECT_NEAR(figures.Rings[0].y, 1140, 0.01);
+    EXPECT_EQ(figures.Rings[0].colour, (Rgb{0, 0, 225}));
+    EXPECT_NEAR(figures.Rings[1].x, 2520, 0.01);
+    EXPECT_NEAR(figures.Rings[1].y, 500, 0.01);
+    EXPECT_EQ(figures.Rings[1].colour, (Rgb{0, 225, 0}));
+    ASSERT_EQ(figures.Lines.size(), 1u);
+    EXPECT_NEAR(figures.Lines[0].y1, 1140, 0.01);
+    EXPECT_NEAR(figures.Lines[0].y2, 500, 0.01);
+    ASSERT_EQ(figures.Crosses.size(), 1u);
+    EXPECT_NEAR(figures.Crosses[0].x, 2520, 0.01);
+    EXPECT_NEAR(figures.Crosses[0].y, 1140, 0.01);
+    ASSERT_EQ(figures.Notes.size(), 1u);
+    EXPECT_EQ(figures.Notes[0].text.toStdString(),
+              "Distancia mínima 19,6 en t = 2,00\n"
+              "Las trayectorias se cruzan en (20,0; -19,6): el proyectil 1 pasa en t = 2,00 y el 2 "
+              "en t = 4,00");
+    EXPECT_EQ(SaidLast().toStdString(),
+              "Distancia mínima 19,6 en t 2,00. Las trayectorias se cruzan en x 20,0, y -19,6. El "
+              "proyectil 1 pasa en t 2,00 y el 2 en t 4,00.");
+
+    // Over the drawing, never in it, and only where it says it covers.
+    const QImage shown = Shown();
+    EXPECT_FALSE(shown == before);
+    EXPECT_TRUE(plot->Drawing().convertToFormat(QImage::Format_RGB32) == before);
+    const QRegion differ = test::PixelDifferences(shown, before);
+    EXPECT_TRUE((differ - overlay.Covers(plot->Geometry())).isEmpty())
+        << "painted outside what it covers";
+
+    // A new press moves it to the new press's flights.
+    Press(kDart);
+    EXPECT_EQ(overlay.Shown().Notes.at(0).text.section(QLatin1Char('\n'), 0, 0).toStdString(),
+              "Se encuentran en t = 2,36, en (50,0; 22,8)");
+
+    Key(Qt::Key_E);
+    EXPECT_FALSE(Encounter()->isChecked());
+    EXPECT_FALSE(overlay.IsShown());
+    EXPECT_EQ(SaidLast(), QStringLiteral("Encuentro desactivado"));
+    Press(kCrossing);
+    EXPECT_TRUE(Shown() == before) << "switched off, the plot is not what it was";
+}
+
+struct NoteCase : test::NamedRow {
+    SimulationInput input;
+    const char* note;
+};
+
+class EncounterNoteTest : public ComparisonTest, public testing::WithParamInterface<NoteCase> {};
+
+TEST_P(EncounterNoteTest, TellsTheNearestDistanceOrTheMeetingAndThePaths) {
+    Press(GetParam().input);
+    Encounter()->trigger();
+    ASSERT_EQ(comparison->EncounterFigures().Shown().Notes.size(), 1u);
+    EXPECT_EQ(comparison->EncounterFigures().Shown().Notes[0].text.toStdString(), GetParam().note);
+}
+
+// The dart meets the target where the paths cross, both there at 2.357; one path is said so once.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EncounterNoteTest,
+    testing::Values(
+        NoteCase{{"dart"},
+                 kDart,
+                 "Se encuentran en t = 2,36, en (50,0; 22,8)\n"
+                 "Las trayectorias se cruzan en (50,0; 22,8): el proyectil 1 pasa en t = 2,36 y el "
+                 "2 en t = 2,36"},
+        NoteCase{{"same_path"},
+                 kSamePath,
+                 "Distancia mínima 28,3 en t = 2,44\nLas dos trayectorias son la misma"}),
+    test::RowName());
+
+// With "Encuentro" on, the probe near the crossing names it; off, it names the drawn point there.
+TEST_F(ComparisonTest, ProbeNearACrossingNamesIt) {
+    Press(kCrossing);
+    // The pixel (168, 76) stands for (2527.5, 1147.5) twips, 10.6 from the crossing.
+    EXPECT_TRUE(ToolTipAt({168, 76}).startsWith(QStringLiteral("Proyectil")));
+    Key(Qt::Key_E);
+    EXPECT_EQ(ToolTipAt({168, 76}).toStdString(),
+              "Las trayectorias se cruzan en (20,0; -19,6): el proyectil 1 pasa en t = 2,00 y el 2 "
+              "en t = 4,00");
+    // (2692.5, 1147.5), 172 from the crossing and 110 above projectile 1's path there
+    // (x = 21.8, y = -23.3, sy = 1261): the position only.
+    EXPECT_TRUE(ToolTipAt({179, 76}).startsWith(QStringLiteral("x = 21,8")))
+        << ToolTipAt({179, 76}).toStdString();
+}
+
+// With A on, each press that draws shows the last five before it faded under its own: the points
+// in the lighter colours are those of the earlier presses, all drawn; the table has a pair of
+// columns for each, the most recent first.
+TEST_F(ComparisonTest, KeepingDrawsTheLastFiveEarlierPressesFaded) {
+    Key(Qt::Key_A);
+    ASSERT_TRUE(Keep()->isChecked());
+    EXPECT_EQ(SaidLast(), QStringLiteral("Conservar disparos anteriores activado"));
+    for (int n = 0; n < 7; ++n) {
+        Press(Thrown(10 + 10 * n));
+        std::vector<SimulationInput> earlier;
+        for (int k = std::max(0, n - 5); k < n; ++k) {
+            earlier.push_back(Thrown(10 + 10 * k));
+        }
+        EXPECT_TRUE(DrawnOver(Thrown(10 + 10 * n), earlier)) << "press " << n;
+        EXPECT_EQ(FadedPoints() > 0, n > 0) << "press " << n;
+        EXPECT_EQ(Forget()->isEnabled(), true);
+    }
+    const std::vector<Shot> earlier = comparison->ShownEarlier();
+    ASSERT_EQ(earlier.size(), 5u);
+    for (std::size_t k = 0; k < earlier.size(); ++k) {
+        EXPECT_EQ(earlier[k].Input.Projectile1.Speed, 60 - 10 * static_cast<int>(k)) << k;
+    }
+    // The copy's table: the press, then the five.
+    Key(Qt::Key_C, Qt::ControlModifier);
+    const QString text = QGuiApplication::clipboard()->text();
+    const QStringList rows = text.split(QLatin1Char('\n'));
+    ASSERT_GE(rows.size(), 10);
+    EXPECT_EQ(rows[9].toStdString(),
+              "Rapidez Inicial\t70\t70\t60\t60\t50\t50\t40\t40\t30\t30\t20\t20");
+}
+
+// A refused press draws nothing, and keeps nothing.
+TEST_F(ComparisonTest, RefusedPressKeepsNothing) {
+    Keep()->trigger();
+    Press(kRefused);
+    EXPECT_FALSE(Forget()->isEnabled());
+    Press(Thrown(10));
+    EXPECT_EQ(FadedPoints(), 0u);
+    Press(kRefused);
+    Press(Thrown(20));
+    EXPECT_TRUE(DrawnOver(Thrown(20), {Thrown(10)})) << "only the first press is under the second";
+}
+
+// Switched off, the plot shows its press alone, drawn as a press of it draws it, and every later
+// press draws exactly what a press draws without any kept: the same calls as on a new form.
+TEST_F(ComparisonTest, SwitchedOffEveryPressDrawsAsWithoutEarlierPresses) {
+    Key(Qt::Key_A);
+    Press(Thrown(10));
+    Press(Thrown(30));
+    Press(kCrossing);
+    ASSERT_TRUE(DrawnOver(kCrossing, {Thrown(10), Thrown(30)}));
+    Key(Qt::Key_A);
+    EXPECT_FALSE(Keep()->isChecked());
+    EXPECT_EQ(SaidLast(), QStringLiteral("Conservar disparos anteriores desactivado"));
+    EXPECT_EQ(FadedPoints(), 0u);
+    const std::unique_ptr<Form1> fresh = MakeForm();
+    Press(*fresh, kCrossing);
+    const auto& freshRecord =
+        Child<toolkit::PictureBox>(fresh.get(), QStringLiteral("Picture1"))->Record();
+    EXPECT_TRUE(SameCalls(plot->Record(), freshRecord));
+    EXPECT_FALSE(Forget()->isEnabled());
+    for (const SimulationInput& input : {kDart, Thrown(50)}) {
+        Press(input);
+        Press(*fresh, input);
+        EXPECT_TRUE(SameCalls(plot->Record(), freshRecord));
+    }
+}
+
+// "Borrar disparos anteriores" forgets them all, the press shown included: the plot shows it alone,
+// and the next press draws alone too; keeping goes on from there.
+TEST_F(ComparisonTest, ForgettingLeavesThePressAlone) {
+    Keep()->trigger();
+    Press(Thrown(10));
+    Press(Thrown(30));
+    ASSERT_TRUE(DrawnOver(Thrown(30), {Thrown(10)}));
+    plot->setFocus();
+    Forget()->trigger();
+    EXPECT_EQ(SaidLast(), QStringLiteral("Disparos anteriores borrados"));
+    EXPECT_EQ(FadedPoints(), 0u);
+    EXPECT_TRUE(comparison->ShownEarlier().empty());
+    EXPECT_FALSE(Forget()->isEnabled());
+    EXPECT_TRUE(Keep()->isChecked());
+    const std::unique_ptr<Form1> fresh = MakeForm();
+    Press(*fresh, Thrown(30));
+    EXPECT_TRUE(
+        SameCalls(plot->Record(),
+                  Child<toolkit::PictureBox>(fresh.get(), QStringLiteral("Picture1"))->Record()));
+    Press(Thrown(50));
+    EXPECT_EQ(FadedPoints(), 0u);
+    Press(Thrown(70));
+    EXPECT_TRUE(DrawnOver(Thrown(70), {Thrown(50)}));
+}
+
+// The rows of a text/plain table.
+std::vector<QStringList> RowsOf(const QString& text) {
+    std::vector<QStringList> rows;
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        rows.push_back(line.split(QLatin1Char('\t')));
+    }
+    return rows;
+}
+
+// A number as the Spanish locale writes it, read back.
+double Read(const QString& cell) {
+    bool ok = false;
+    const double value = QString(cell).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    EXPECT_TRUE(ok) << cell.toStdString();
+    return value;
+}
+
+// Ctrl+Shift+C puts the flight at the time marks on the clipboard as text and HTML, and no image.
+// Projectile 1 = (0, -10, 5, 60, 20), projectile 2 = (2, 30, 0, -30, 15), final time 5: marks
+// every 0.1 from 0 to 5 (a sweep of 5 s), each value checked against the textbook formulas
+// x = x0 + v cos(a) d, y = y0 + v sin(a) d - 4.9 d^2, vx = v cos(a), vy = v sin(a) - 9.8 d, with pi
+// as 3.1416, to the two decimals shown; 2's cells are empty before it is launched.
+TEST_F(ComparisonTest, CopyDataPutsTheFlightAtTheTimeMarksWithoutAnImage) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("(nada copiado)"));
+    Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("(nada copiado)"));
+
+    const SimulationInput input{{0, -10, 5, 60, 20}, {2, 30, 0, -30, 15}, 5};
+    Press(input);
+    Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasText());
+    EXPECT_TRUE(data->hasHtml());
+    EXPECT_FALSE(data->hasImage());
+    EXPECT_FALSE(data->hasFormat(QStringLiteral("image/png")));
+
+    const std::vector<QStringList> rows = RowsOf(data->text());
+    ASSERT_EQ(rows.size(), 52u);
+    EXPECT_EQ(rows[0].join(QLatin1Char(' ')), QStringLiteral("t x1 y1 vx1 vy1 x2 y2 vx2 vy2"));
+    struct Launch {
+        double t0, x0, y0, angle, speed;
+    };
+    const Launch launches[] = {{0, -10, 5, 60, 20}, {2, 30, 0, -30, 15}};
+    for (std::size_t n = 1; n < rows.size(); ++n) {
+        const QStringList& row = rows[n];
+        ASSERT_EQ(row.size(), 9) << n;
+        const double t = (n - 1) / 10.0;
+        EXPECT_NEAR(Read(row[0]), t, 1e-9) << n;
+        EXPECT_TRUE(row[0].contains(QLatin1Char(','))) << row[0].toStdString();
+        for (std::size_t p = 0; p < 2; ++p) {
+            const Launch& l = launches[p];
+            const double d = t - l.t0;
+            const QStringList cells = row.mid(static_cast<qsizetype>(1 + 4 * p), 4);
+            if (d < -1e-9) {
+                EXPECT_EQ(cells, QStringList(4, QString())) << n;
+                continue;
+            }
+            const double a = l.angle * 3.1416 / 180;
+            const double expected[] = {l.x0 + l.speed * std::cos(a) * d,
+                                       l.y0 + l.speed * std::sin(a) * d - 4.9 * d * d,
+                                       l.speed * std::cos(a), l.speed * std::sin(a) - 9.8 * d};
+            for (std::size_t c = 0; c < 4; ++c) {
+                EXPECT_NEAR(Read(cells[static_cast<qsizetype>(c)]), expected[c], 0.005 + 1e-9)
+                    << "row " << n << " cell " << c;
+                EXPECT_EQ(cells[static_cast<qsizetype>(c)].section(QLatin1Char(','), 1).size(), 2);
+            }
+        }
+    }
+    // The HTML table holds the same cells.
+    QTextDocument html;
+    html.setHtml(data->html());
+    EXPECT_TRUE(html.toPlainText().contains(QStringLiteral("vy2")));
+    EXPECT_TRUE(
+        data->html().contains(QStringLiteral("<td>") + rows[51][8] + QStringLiteral("</td>")));
+}
+
+} // namespace
+} // namespace quiravel::ui

@@ -1,0 +1,80 @@
+#include "ui/encounter_texts.h"
+
+namespace quiravel::ui {
+
+namespace {
+
+// "t = 2,36" or "t 2,36".
+QString TimeText(double t, const toolkit::LocaleNumberFormat& format, Wording wording) {
+    return (wording == Wording::Shown ? QStringLiteral("t = ") : QStringLiteral("t ")) +
+           format.TextTwoDecimals(t);
+}
+
+// "(50,0; 22,8)" or "x 50,0, y 22,8".
+QString PointText(const WorldPoint& at, const toolkit::LocaleNumberFormat& format,
+                  Wording wording) {
+    return (wording == Wording::Shown ? QStringLiteral("(%1; %2)") : QStringLiteral("x %1, y %2"))
+        .arg(format.Text(at.x), format.Text(at.y));
+}
+
+QString Sentence(const QString& text, Wording wording) {
+    return wording == Wording::Spoken ? text + QLatin1Char('.') : text;
+}
+
+} // namespace
+
+bool Meet(const NearestApproach& nearest, const toolkit::LocaleNumberFormat& format) {
+    return format.Text(nearest.Distance) == format.Text(0);
+}
+
+WorldPoint MeetingPoint(const NearestApproach& nearest) {
+    return {(nearest.Position1.x + nearest.Position2.x) / 2,
+            (nearest.Position1.y + nearest.Position2.y) / 2};
+}
+
+QString NearestApproachText(const NearestApproach& nearest,
+                            const toolkit::LocaleNumberFormat& format, Wording wording) {
+    const QString time = TimeText(nearest.T, format, wording);
+    if (Meet(nearest, format)) {
+        return Sentence(QStringLiteral("Se encuentran en %1, en %2")
+                            .arg(time, PointText(MeetingPoint(nearest), format, wording)),
+                        wording);
+    }
+    return Sentence(
+        QString::fromUtf8("Distancia mínima %1 en %2").arg(format.Text(nearest.Distance), time),
+        wording);
+}
+
+QString CrossingText(const PathCrossing& crossing, const toolkit::LocaleNumberFormat& format,
+                     Wording wording) {
+    const QString where = PointText(crossing.Point, format, wording);
+    const QString first = TimeText(crossing.T1, format, wording);
+    const QString second = TimeText(crossing.T2, format, wording);
+    if (wording == Wording::Shown) {
+        return QStringLiteral(
+                   "Las trayectorias se cruzan en %1: el proyectil 1 pasa en %2 y el 2 en %3")
+            .arg(where, first, second);
+    }
+    return QStringLiteral(
+               "Las trayectorias se cruzan en %1. El proyectil 1 pasa en %2 y el 2 en %3.")
+        .arg(where, first, second);
+}
+
+QStringList PathsTexts(const PathCrossings& crossings, const toolkit::LocaleNumberFormat& format,
+                       Wording wording) {
+    switch (crossings.Meeting) {
+    case PathsMeeting::SamePath:
+        return {Sentence(QStringLiteral("Las dos trayectorias son la misma"), wording)};
+    case PathsMeeting::SharedStretch:
+        return {Sentence(QStringLiteral("Las trayectorias comparten un tramo"), wording)};
+    case PathsMeeting::AtPoints:
+        break;
+    }
+    QStringList texts;
+    for (const PathCrossing& crossing : crossings.List()) {
+        texts << CrossingText(crossing, format, wording);
+    }
+    return texts;
+}
+
+} // namespace quiravel::ui

@@ -33,15 +33,24 @@ std::vector<WorldPoint> HoverPositions() {
     return positions;
 }
 
+// The press of the input, drawn on nothing; nothing, with the state's error set, when it draws
+// nothing.
+std::optional<PressResult> PressedOnNothing(benchmark::State& state, const BenchInput& bench) {
+    const test::PlainFormat plain;
+    NullSurface surface;
+    std::optional<PressResult> pressed = PlotPress(bench.input, surface, plain);
+    if (!pressed) {
+        state.SkipWithError("the press draws nothing");
+    }
+    return pressed;
+}
+
 // One hover per iteration, each at the next position of the grid, over the probe's points of the
 // press (the marks of both flights), worked out before the timing.
 template <typename Hover>
 void Probe(benchmark::State& state, const BenchInput& bench, Hover hover) {
-    const test::PlainFormat plain;
-    NullSurface surface;
-    const std::optional<PressResult> pressed = PlotPress(bench.input, surface, plain);
+    const std::optional<PressResult> pressed = PressedOnNothing(state, bench);
     if (!pressed) {
-        state.SkipWithError("the press draws nothing");
         return;
     }
     const toolkit::LocaleNumberFormat format(QLocale(QLocale::Spanish, QLocale::Spain));
@@ -76,11 +85,8 @@ template <typename Hover> void RegisterHovers(const char* kind, Hover hover) {
 
 // The probe's points of a press worked out: every mark of both flights with its texts.
 void MarkPointsOf(benchmark::State& state, const BenchInput& bench) {
-    const test::PlainFormat plain;
-    NullSurface surface;
-    const std::optional<PressResult> pressed = PlotPress(bench.input, surface, plain);
+    const std::optional<PressResult> pressed = PressedOnNothing(state, bench);
     if (!pressed) {
-        state.SkipWithError("the press draws nothing");
         return;
     }
     const toolkit::LocaleNumberFormat format(QLocale(QLocale::Spanish, QLocale::Spain));

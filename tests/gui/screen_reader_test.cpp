@@ -55,6 +55,16 @@ protected:
         form.findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(bar))->setValue(value);
     }
     void Press() { form.findChild<QPushButton*>(QStringLiteral("Command1"))->click(); }
+    // The window active, the plot focused, the bridge on.
+    void FocusThePlot() {
+        ASSERT_NE(plot, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000))
+            << "the accessibility bridge never became active";
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        plot->setFocus();
+        ASSERT_TRUE(plot->hasFocus());
+    }
 
     Form1 form;
     QAccessible::UpdateHandler previous = nullptr;
@@ -98,13 +108,7 @@ TEST_F(ScreenReaderTest, IsToldOfEachNewDescriptionOfThePlot) {
 // With the plot focused, each new description is also a focus event of a child of the plot named
 // by the description, which Orca speaks at once; a press that changes nothing sends none.
 TEST_F(ScreenReaderTest, FocusedPlotHasEachNewDescriptionSpoken) {
-    ASSERT_NE(plot, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000))
-        << "the accessibility bridge never became active";
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    plot->setFocus();
-    ASSERT_TRUE(plot->hasFocus());
+    ASSERT_NO_FATAL_FAILURE(FocusThePlot());
 
     // As in the test above: projectile 1 thrown level at 10 for two seconds.
     Set(9, 10);
@@ -126,13 +130,7 @@ TEST_F(ScreenReaderTest, FocusedPlotHasEachNewDescriptionSpoken) {
 // is at x = 1, y = -0.049, with vy = -0.98, speed sqrt(100 + 0.9604) = 10.05 and angle
 // atan(-0.098) = -5.6 degrees.
 TEST_F(ScreenReaderTest, KeyboardProbeLeadsTheDescriptionAndSpeaksEachStep) {
-    ASSERT_NE(plot, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000))
-        << "the accessibility bridge never became active";
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    plot->setFocus();
-    ASSERT_TRUE(plot->hasFocus());
+    ASSERT_NO_FATAL_FAILURE(FocusThePlot());
     Set(9, 10);
     Set(11, 2);
     Press();

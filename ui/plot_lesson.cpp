@@ -82,6 +82,20 @@ PlotLesson::PlotLesson(toolkit::PictureBox& picture, FlightReplay& replay,
     connect(MenuTimeMarks, &QAction::toggled, this, &PlotLesson::ShowTimeMarks);
     connect(MenuKeyPoints, &QAction::toggled, this, &PlotLesson::ShowKeyPoints);
     connect(MenuVectors, &QAction::toggled, this, &PlotLesson::ShowVectors);
+    // Each switch is told to screen readers, as "Marcas de tiempo activadas".
+    struct Told {
+        QAction* action;
+        const char* on;
+        const char* off;
+    };
+    for (const Told& told :
+         {Told{MenuTimeMarks, "Marcas de tiempo activadas", "Marcas de tiempo desactivadas"},
+          Told{MenuKeyPoints, "Puntos clave activados", "Puntos clave desactivados"},
+          Told{MenuVectors, "Vectores activados", "Vectores desactivados"}}) {
+        connect(told.action, &QAction::triggered, this, [this, told](bool checked) {
+            box.Announce(QString::fromUtf8(checked ? told.on : told.off));
+        });
+    }
 
     MenuPace = new QMenu(QString::fromUtf8("Velocidad de la repetición"), &form);
     MenuPace->setObjectName(QStringLiteral("MenuPace"));
@@ -92,8 +106,11 @@ PlotLesson::PlotLesson(toolkit::PictureBox& picture, FlightReplay& replay,
         entry->setChecked(pace.fraction == 1);
         paces->addAction(entry);
         const double fraction = pace.fraction;
-        connect(entry, &QAction::triggered, this,
-                [this, fraction] { this->replay.SetPace(fraction); });
+        const QString told = QString::fromUtf8("Velocidad de la repetición ") + entry->text();
+        connect(entry, &QAction::triggered, this, [this, fraction, told] {
+            this->replay.SetPace(fraction);
+            box.Announce(told);
+        });
     }
     actions = {separator, MenuTimeMarks, MenuKeyPoints, MenuVectors, MenuPace->menuAction()};
 

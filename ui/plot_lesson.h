@@ -51,7 +51,8 @@ class FlightReplay;
 //   V, "Vectores": the velocity as an arrow at the keyboard's and the mouse's probed marks and at
 //   each marker of a replay, with its components as thinner arrows along the axes, all at one
 //   scale for the press (the press's largest speed a quarter of the plot area's smaller side).
-//   Checkable entries of the plot's context menu, with their keys on the focused plot.
+//   Checkable entries of the plot's context menu, with their keys on the focused plot; each switch
+//   is told to screen readers while the plot has the focus ("Marcas de tiempo activadas").
 // - The replay's time, "t = 3,2", in the plot area's top left corner while a replay runs; Space
 //   pauses and resumes it; while it is paused, Right and Left show it up to the next and the
 //   previous time of a mark, and the plot's description tells its time. "Velocidad de la

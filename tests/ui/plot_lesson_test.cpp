@@ -98,11 +98,15 @@ protected:
     // The order of PlotLesson::Overlays.
     enum : int { kTimeMarks, kTenthTimeMarks, kKeyPoints, kVectors, kProbe, kReplayTime };
 
-    // A key, and what the plot said for it, if anything: the name of a new last child of the
-    // chart, the utterance that took the focus (see toolkit/picture_box_accessible.h). Each
-    // utterance is a child of its own.
+    // A key, and what the plot said for it, if anything (Heard).
     void Said(Qt::Key key) {
         Key(key);
+        Heard();
+    }
+    // What the plot said last, if it is new: the name of a new last child of the chart, the
+    // utterance that took the focus (see toolkit/picture_box_accessible.h). Each utterance is a
+    // child of its own.
+    void Heard() {
         QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(drive.plot);
         QAccessibleInterface* last =
             chart->childCount() > 0 ? chart->child(chart->childCount() - 1) : nullptr;
@@ -263,6 +267,22 @@ TEST_F(PlotLessonTest, ProbeLeadsTheDescriptionAndEachStepIsSaidOnce) {
     EXPECT_EQ(Description(), pressed);
     EXPECT_TRUE(utterances.empty());
     EXPECT_FALSE(lesson->Probed());
+}
+
+// Each switch is told to screen readers, and so is the replay's pace.
+TEST_F(PlotLessonTest, SwitchesAreSaid) {
+    PressTheLesson();
+    utterances.clear();
+    for (const Qt::Key key : {Qt::Key_T, Qt::Key_P, Qt::Key_V, Qt::Key_T}) {
+        Said(key);
+    }
+    EXPECT_EQ(utterances, (std::vector<QString>{QStringLiteral("Marcas de tiempo activadas"),
+                                                QStringLiteral("Puntos clave activados"),
+                                                QStringLiteral("Vectores activados"),
+                                                QStringLiteral("Marcas de tiempo desactivadas")}));
+    Child<QMenu>(form.get(), QStringLiteral("MenuPace"))->actions()[2]->trigger();
+    Heard();
+    EXPECT_EQ(utterances.back(), QString::fromUtf8("Velocidad de la repetición ¼"));
 }
 
 // Space pauses the replay and resumes it where it was; the clock moving meanwhile changes

@@ -196,9 +196,13 @@ const ProbePoints& PlotLesson::Points() {
 }
 
 void PlotLesson::ExtendPoints(PointsExtension extension) {
+    HideProbe(true); // its point may be gone
     extensions.push_back(std::move(extension));
     points.reset();
-    HideProbe(true);
+    mouseProbed.reset();
+    ShowTimeMarks();
+    ShowKeyPoints();
+    ShowVectors();
 }
 
 std::optional<std::size_t> PlotLesson::Probed() const {
@@ -358,8 +362,10 @@ void PlotLesson::Walk(int key) {
         const std::vector<std::size_t>& along = probePoints.Walks[walk];
         for (std::size_t place = 0; place < along.size(); ++place) {
             const NamedPoint& point = probePoints.Points[along[place]];
-            if (point.Mark && Counts(along[place])) {
-                marks.push_back(*point.Mark);
+            if (Counts(along[place])) {
+                // A point that is no mark is found by its time alone.
+                marks.push_back(point.Mark ? *point.Mark
+                                           : FlightMark{MarkKind::TimeMark, FlightState{point.T}});
                 places.push_back(place);
             }
         }

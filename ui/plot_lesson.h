@@ -92,7 +92,10 @@ public:
     // The probe's points of the plot, worked out when first asked for after a press: the marks
     // of both flights, then what each extension adds. Empty before the first press that draws.
     const ProbePoints& Points();
-    // Adds points (and walks) to those of the marks, each time they are worked out.
+    // Adds points (and walks) to those of the marks, each time they are worked out: the mouse's
+    // probe names them as it names the marks, and the keyboard's walks their walks (Down and Up
+    // go to the point of the next walk nearest in time). What is shown of the marks is worked out
+    // again.
     using PointsExtension = std::function<void(ProbePoints&)>;
     void ExtendPoints(PointsExtension extension);
     // The keyboard's probed point, an index into Points().Points; none while it is hidden.

@@ -269,6 +269,30 @@ TEST_F(PlotLessonTest, ProbeLeadsTheDescriptionAndEachStepIsSaidOnce) {
     EXPECT_FALSE(lesson->Probed());
 }
 
+// Points added to the marks, with a walk of their own: the mouse's probe names them, and the
+// keyboard reaches their walk after the flights' (at (3000, 4400) twips no mark of the press is
+// within 800 twips).
+TEST_F(PlotLessonTest, AddedPointsAreProbedAsTheMarksAre) {
+    lesson->ExtendPoints([](ProbePoints& points) {
+        points.Walks.push_back({points.Points.size()});
+        points.Points.push_back({3000, 4400, QStringLiteral("Punto añadido"),
+                                 QStringLiteral("Punto añadido"), 0, 2.0, std::nullopt});
+    });
+    PressTheLesson();
+    EXPECT_EQ(lesson->ToolTip(3010, 4410), QString::fromUtf8("Punto añadido"));
+    EXPECT_TRUE(lesson->ToolTip(3100, 4400).startsWith(QStringLiteral("x = ")));
+    Key(Qt::Key_End);
+    Key(Qt::Key_Down); // projectile 2's final position
+    Key(Qt::Key_Down);
+    ASSERT_TRUE(lesson->Probed());
+    EXPECT_EQ(lesson->Points().Points[*lesson->Probed()].Text, QString::fromUtf8("Punto añadido"));
+    EXPECT_TRUE(Description().startsWith(QString::fromUtf8("Punto añadido. ")));
+    Key(Qt::Key_Down); // projectile 1's time mark at 2
+    const NamedPoint& back = lesson->Points().Points[*lesson->Probed()];
+    EXPECT_EQ(back.Projectile, 1);
+    EXPECT_DOUBLE_EQ(back.T, 2.0);
+}
+
 // Each switch is told to screen readers, and so is the replay's pace.
 TEST_F(PlotLessonTest, SwitchesAreSaid) {
     PressTheLesson();

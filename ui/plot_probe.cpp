@@ -89,7 +89,17 @@ ProbePoints MarkPoints(const SimulationInput& input, const PlotExtents& extents,
         }
         std::vector<std::size_t>& walk = probe.Walks.emplace_back();
         walk.reserve(marks.size());
-        for (const FlightMark& mark : marks) {
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            const FlightMark& mark = marks[i];
+            // A time mark at the time of a key point is that point again: one step of the walk,
+            // and the key point's name, stand for both.
+            const auto keyPointAt = [&marks, &mark](std::size_t j) {
+                return j < marks.size() && IsKeyPoint(marks[j].Kind) &&
+                       marks[j].State.T == mark.State.T;
+            };
+            if (mark.Kind == MarkKind::TimeMark && (keyPointAt(i - 1) || keyPointAt(i + 1))) {
+                continue;
+            }
             double sx = ScreenX(extents, mark.State.X);
             double sy = ScreenY(extents, mark.State.Y);
             double placedX = sx;

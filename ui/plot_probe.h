@@ -64,6 +64,8 @@ ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
 // the plot's maps put its position (ScreenX, ScreenY; onto the plot area's edge when it falls
 // outside by no more than kEdgeTolerance, as the sweep's points do) and with its texts; projectile
 // 1's marks in their walk's order, then projectile 2's. One walk for each projectile that flies.
+// A time mark at the very time of a key point (a launch, a final time) is left out: the key point
+// names the same state.
 ProbePoints MarkPoints(const SimulationInput& input, const PlotExtents& extents,
                        const toolkit::LocaleNumberFormat& format);
 

@@ -173,14 +173,17 @@ READOUTS = [
     ("Rapidez Final, proyectil 2", "19,6"),
 ]
 # The keyboard's probe on projectile 1, worked by hand: its launch (the key point, its time with
-# two decimals), its time mark at 0, then at 0.1, where x = 10 * 0.1 = 1, y = -4.9 * 0.01 =
-# -0.049, vy = -0.98, the speed sqrt(100 + 0.9604) = 10.05 and the angle atan(-0.098) = -5.6
-# degrees.
+# two decimals; the time mark at 0 is the same point and not a step of its own), then its time
+# marks at 0.1, where x = 10 * 0.1 = 1, y = -4.9 * 0.01 = -0.049, vy = -0.98, the speed
+# sqrt(100 + 0.9604) = 10.05 and the angle atan(-0.098) = -5.6 degrees, and at 0.2, where x = 2,
+# y = -4.9 * 0.04 = -0.196, vy = -1.96, the speed sqrt(100 + 3.8416) = 10.19 and the angle
+# atan(-0.196) = -11.1 degrees.
 PROBE_STEPS = [
     ("Home", "Proyectil 1, Lanzamiento, t 0,00, x 0,0, y 0,0, vx 10,0, vy 0,0, rapidez 10,0, "
              "ángulo 0,0"),
-    ("Right", "Proyectil 1, t 0,0, x 0,0, y 0,0, vx 10,0, vy 0,0, rapidez 10,0, ángulo 0,0"),
     ("Right", "Proyectil 1, t 0,1, x 1,0, y 0,0, vx 10,0, vy -1,0, rapidez 10,0, ángulo -5,6"),
+    ("Right", "Proyectil 1, t 0,2, x 2,0, y -0,2, vx 10,0, vy -2,0, rapidez 10,2, "
+              "ángulo -11,1"),
 ]
 # How long a step is watched after its utterance, for any other it would bring.
 SETTLE_SECONDS = 1.5

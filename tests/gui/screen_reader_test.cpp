@@ -126,9 +126,10 @@ TEST_F(ScreenReaderTest, FocusedPlotHasEachNewDescriptionSpoken) {
 
 // The keyboard's probe on the focused plot: each step gives the plot a description led by the
 // probe's spoken text, and has that text spoken, as one focus event; Esc gives the description
-// back, saying nothing. Projectile 1 thrown level at 10 for 2 s: a time mark every 0.1; at 0.1 it
-// is at x = 1, y = -0.049, with vy = -0.98, speed sqrt(100 + 0.9604) = 10.05 and angle
-// atan(-0.098) = -5.6 degrees.
+// back, saying nothing. Projectile 1 thrown level at 10 for 2 s: a time mark every 0.1 (the one at
+// 0 is the launch itself); at 0.1 it is at x = 1, y = -0.049, with vy = -0.98, speed
+// sqrt(100 + 0.9604) = 10.05 and angle atan(-0.098) = -5.6 degrees; at 0.2 at x = 2, y = -0.196,
+// with vy = -1.96, speed sqrt(100 + 3.8416) = 10.19 and angle atan(-0.196) = -11.1 degrees.
 TEST_F(ScreenReaderTest, KeyboardProbeLeadsTheDescriptionAndSpeaksEachStep) {
     ASSERT_NO_FATAL_FAILURE(FocusThePlot());
     Set(9, 10);
@@ -141,8 +142,8 @@ TEST_F(ScreenReaderTest, KeyboardProbeLeadsTheDescriptionAndSpeaksEachStep) {
     const std::vector<std::string> steps = {
         "Proyectil 1, Lanzamiento, t 0.00, x 0.0, y 0.0, vx 10.0, vy 0.0, rapidez 10.0, "
         "ángulo 0.0",
-        "Proyectil 1, t 0.0, x 0.0, y 0.0, vx 10.0, vy 0.0, rapidez 10.0, ángulo 0.0",
-        "Proyectil 1, t 0.1, x 1.0, y 0.0, vx 10.0, vy -1.0, rapidez 10.0, ángulo -5.6"};
+        "Proyectil 1, t 0.1, x 1.0, y 0.0, vx 10.0, vy -1.0, rapidez 10.0, ángulo -5.6",
+        "Proyectil 1, t 0.2, x 2.0, y -0.2, vx 10.0, vy -2.0, rapidez 10.2, ángulo -11.1"};
     QTest::keyClick(form.windowHandle(), Qt::Key_Home);
     QTest::keyClick(form.windowHandle(), Qt::Key_Right);
     QTest::keyClick(form.windowHandle(), Qt::Key_Right);

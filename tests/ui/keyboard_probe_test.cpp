@@ -5,12 +5,14 @@
 // The press: projectile 1 thrown at 45 degrees and 20 from the origin, projectile 2 thrown level
 // at 20 from (0, 50) at time 1, final time 5; the sweep spans 5, so a time mark every 0.1. With pi
 // as 3.1416, vy = 20 sin(0.7854) = 14.1422 (worked by hand to 40 digits).
-// - Projectile 1, 56 marks in walk order: 0 its launch (t = 0), 1 the time mark 0, 2 .. 15 the
-//   marks 0.1 .. 1.4, 16 the highest point at vy / 9.8 = 1.4431, 17 .. 30 the marks 1.5 .. 2.8,
-//   31 back at its launch height at 2 vy / 9.8 = 2.8862, 32 crossing y = 0 at the same time, 33 ..
-//   54 the marks 2.9 .. 5.0, 55 its final position at 5.
-// - Projectile 2, 44 marks: 0 its launch (t = 1), 1 .. 32 the marks 1.0 .. 4.1, 33 crossing y = 0
-//   at 1 + sqrt(50 / 4.9) = 4.1944, 34 .. 42 the marks 4.2 .. 5.0, 43 its final position at 5.
+// A time mark at the time of a launch or of the final position is that key point, not a step of
+// its own.
+// - Projectile 1, 54 marks in walk order: 0 its launch (t = 0), 1 .. 14 the marks 0.1 .. 1.4, 15
+//   the highest point at vy / 9.8 = 1.4431, 16 .. 29 the marks 1.5 .. 2.8, 30 back at its launch
+//   height at 2 vy / 9.8 = 2.8862, 31 crossing y = 0 at the same time, 32 .. 52 the marks 2.9 ..
+//   4.9, 53 its final position at 5.
+// - Projectile 2, 42 marks: 0 its launch (t = 1), 1 .. 31 the marks 1.1 .. 4.1, 32 crossing y = 0
+//   at 1 + sqrt(50 / 4.9) = 4.1944, 33 .. 40 the marks 4.2 .. 4.9, 41 its final position at 5.
 
 #include "ui/form1.h"
 #include "ui/plot_lesson.h"
@@ -83,34 +85,35 @@ const Transition kTransitions[] = {
     {"up_shows_it_as_home_does", {S::Up}, On{1, K::Launch, 0}},
     {"end_puts_it_on_the_final_point", {S::End}, On{1, K::Final, 5}},
     {"left_at_the_start_stays", {S::Home, S::Left}, On{1, K::Launch, 0}},
-    {"right_to_the_time_mark_at_the_launch", {S::Home, S::Right}, On{1, K::TimeMark, 0}},
-    {"right_twice", {S::Home, S::Right, S::Right}, On{1, K::TimeMark, 0.1}},
-    {"right_to_the_highest_point", Then({{S::Home}, Times(16, S::Right)}),
+    {"right_past_the_time_mark_at_the_launch", {S::Home, S::Right}, On{1, K::TimeMark, 0.1}},
+    {"right_twice", {S::Home, S::Right, S::Right}, On{1, K::TimeMark, 0.2}},
+    {"right_to_the_highest_point", Then({{S::Home}, Times(15, S::Right)}),
      On{1, K::HighestPoint, kApex}},
     {"right_at_the_end_stays", {S::End, S::Right}, On{1, K::Final, 5}},
-    {"left_from_the_end", {S::End, S::Left}, On{1, K::TimeMark, 5}},
-    {"back_at_the_launch_height", Then({{S::Home}, Times(31, S::Right)}),
+    {"left_from_the_end_past_the_time_mark_there", {S::End, S::Left}, On{1, K::TimeMark, 4.9}},
+    {"back_at_the_launch_height", Then({{S::Home}, Times(30, S::Right)}),
      On{1, K::BackToLaunchHeight, kBack}},
-    {"crossing_at_the_same_time_next", Then({{S::Home}, Times(32, S::Right)}),
+    {"crossing_at_the_same_time_next", Then({{S::Home}, Times(31, S::Right)}),
      On{1, K::CrossesZero, kBack}},
     {"home_again_after_walking", Then({{S::Home}, Times(5, S::Right), {S::Home}}),
      On{1, K::Launch, 0}},
-    // Projectile 2's launch and its time mark at 1 are both 1 from the launch at 0: the launch,
-    // of the same kind, is taken.
     {"down_from_a_launch_to_a_launch", {S::Home, S::Down}, On{2, K::Launch, 1}},
-    {"down_from_a_time_mark_to_a_time_mark", {S::Home, S::Right, S::Down}, On{2, K::TimeMark, 1}},
+    // Before projectile 2's launch its launch is the nearest in time.
+    {"down_before_the_other_launch", {S::Home, S::Right, S::Down}, On{2, K::Launch, 1}},
+    {"down_from_a_time_mark_to_a_time_mark", Then({{S::Home}, Times(11, S::Right), {S::Down}}),
+     On{2, K::TimeMark, 1.1}},
     // 1.4 is 0.043 from the highest point, 1.5 0.057; projectile 2 has no highest point.
-    {"down_to_the_nearest_in_time", Then({{S::Home}, Times(16, S::Right), {S::Down}}),
+    {"down_to_the_nearest_in_time", Then({{S::Home}, Times(15, S::Right), {S::Down}}),
      On{2, K::TimeMark, 1.4}},
     // 2.9 is 0.014 from 2.8862; projectile 2 crosses y = 0 only at 4.19.
-    {"down_prefers_nearness_to_the_kind", Then({{S::Home}, Times(32, S::Right), {S::Down}}),
+    {"down_prefers_nearness_to_the_kind", Then({{S::Home}, Times(31, S::Right), {S::Down}}),
      On{2, K::TimeMark, 2.9}},
     {"down_from_the_final_point_to_the_final_point", {S::End, S::Down}, On{2, K::Final, 5}},
     {"up_also_goes_to_the_other_projectile", {S::End, S::Up}, On{2, K::Final, 5}},
     {"down_twice_comes_back", {S::End, S::Down, S::Down}, On{1, K::Final, 5}},
     {"end_on_projectile_2", {S::Home, S::Down, S::End}, On{2, K::Final, 5}},
     {"home_from_projectile_2", {S::End, S::Down, S::Home}, On{1, K::Launch, 0}},
-    {"left_on_projectile_2", Then({{S::End, S::Down}, Times(10, S::Left)}),
+    {"left_on_projectile_2", Then({{S::End, S::Down}, Times(9, S::Left)}),
      On{2, K::CrossesZero, kCrossing2}},
     {"esc_hides_it", {S::Home, S::Right, S::Esc}, std::nullopt},
     {"esc_with_nothing_shown", {S::Esc}, std::nullopt},

@@ -252,16 +252,12 @@ TEST_F(PlotLessonTest, ProbeLeadsTheDescriptionAndEachStepIsSaidOnce) {
         "Proyectil 1, Lanzamiento, t 0,00, x 0,0, y 0,0, vx 14,1, vy 14,1, rapidez 20,0, "
         "ángulo 45,0");
     EXPECT_EQ(Description(), launch + QStringLiteral(". ") + pressed);
-    Said(Qt::Key_Right);
-    Said(Qt::Key_Right);
-    Said(Qt::Key_Left); // at the launch's time mark again
+    Said(Qt::Key_Right); // the time mark at 0 is the launch itself: on to 0.1
     Said(Qt::Key_Left);
     Said(Qt::Key_Left); // at the start: no step, nothing said
-    const QString mark0 = QString::fromUtf8(
-        "Proyectil 1, t 0,0, x 0,0, y 0,0, vx 14,1, vy 14,1, rapidez 20,0, ángulo 45,0");
     const QString mark1 = QString::fromUtf8(
         "Proyectil 1, t 0,1, x 1,4, y 1,4, vx 14,1, vy 13,2, rapidez 19,3, ángulo 42,9");
-    EXPECT_EQ(utterances, (std::vector<QString>{launch, mark0, mark1, mark0, launch}));
+    EXPECT_EQ(utterances, (std::vector<QString>{launch, mark1, launch}));
     utterances.clear();
     Said(Qt::Key_Escape);
     EXPECT_EQ(Description(), pressed);

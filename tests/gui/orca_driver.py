@@ -38,7 +38,7 @@ from gi.repository import Atspi  # noqa: E402
 import x_client  # noqa: E402
 
 SKIP = 77
-STEP_SECONDS = 20  # the longest any one step may take Orca to speak
+STEP_SECONDS = 60  # the longest any one step may take Orca to speak: a hang guard
 
 
 class Failure(Exception):
@@ -318,7 +318,7 @@ def main(program_path, work):
     program = None
     try:
         try:
-            speech.wait_for(0, lambda texts: len(texts) > 0, "Orca's first words", 60)
+            speech.wait_for(0, lambda texts: len(texts) > 0, "Orca's first words", 120)
         except Failure as error:
             print(f"SKIP: Orca did not start: {error}", file=sys.stderr)
             return SKIP

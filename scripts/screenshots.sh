@@ -22,7 +22,7 @@ main-form.png||0 1 0 10 0 20 60 45 30 25 5||form
 plot.png||0 1 0 10 0 20 60 45 30 25 5||plot
 title-form.png||||title
 guia-leccion-1.png||0 0 0 -20 50 50 0 0 20 0 4|t p|form
-guia-leccion-2.png|a|0 0 0 0 0 0 30 60 30 30 6; 0 0 0 0 0 0 45 45 30 30 6|p|form
+guia-leccion-2.png|a|0 0 0 0 0 0 45 45 30 30 6; 0 0 0 0 0 0 30 60 30 30 6|p|form
 guia-leccion-3.png||0 0 0 50 0 50 45 0 30 0 3|e|form
 guia-sonda.png||0 0 0 50 0 50 45 0 30 0 3|v Home Right*22|plot
 guia-pantalla-completa.png||0 0 0 50 0 50 45 0 30 0 3|e F11|screen

@@ -68,7 +68,7 @@ PlotComparison::PlotComparison(toolkit::PictureBox& picture, QWidget& form,
 }
 
 void PlotComparison::Pressed(const SimulationInput& input, const PressResult& result) {
-    kept.Drew({input, result.Readouts});
+    kept.Drew({input, result.Readouts}, result.Extents, result.Flight);
     shown = Compared{input, result.Extents, NearestApproachOf(input), CrossingsOf(input)};
     SetEncounterFigures();
     EnableActions();

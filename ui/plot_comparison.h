@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QAction;
@@ -48,8 +49,8 @@ public:
     // The entries of the plot's context menu, in order: a separator, then the four above.
     const QList<QAction*>& Actions() const { return actions; }
 
-    // The settings of the earlier presses the next press draws under its own, oldest first.
-    std::vector<SimulationInput> EarlierForPress() const { return kept.ForNextPress(); }
+    // The flights of the earlier presses the next press draws under its own, oldest first.
+    std::span<KeptFlight> EarlierForPress() { return kept.ForNextPress(); }
     // A press of `input` has drawn `result` over EarlierForPress().
     void Pressed(const SimulationInput& input, const PressResult& result);
     // The earlier presses drawn under the last drawing press, the most recent first.

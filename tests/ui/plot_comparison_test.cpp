@@ -22,8 +22,11 @@
 #include "ui/form1.h"
 #include "ui/plot_comparison.h"
 
+#include "model/extents.h"
+#include "model/frame.h"
 #include "model/plot.h"
 #include "model/settings.h"
+#include "model/sweep.h"
 #include "toolkit/drawing_record.h"
 #include "toolkit/picture_box.h"
 
@@ -51,6 +54,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quiravel::ui {
@@ -141,9 +145,13 @@ protected:
     }
 
     // Whether the plot shows exactly what the press of `input` draws over `earlier` (oldest first)
-    // on a surface that keeps every call, to the device pixel, and no earlier press but those.
-    testing::AssertionResult DrawnOver(const SimulationInput& input,
-                                       const std::vector<SimulationInput>& earlier) const {
+    // on a surface that keeps every call: the frame at the extents holding them all, the time
+    // sweep of each earlier press there faded, then the press's own. To the device pixel, at the
+    // plot's zoom and pixel ratio and at each (zoom, ratio) of `at`; and no earlier press but
+    // those is shown.
+    testing::AssertionResult
+    DrawnOver(const SimulationInput& input, const std::vector<SimulationInput>& earlier,
+              const std::vector<std::pair<double, double>>& at = {}) const {
         std::vector<SimulationInput> shown;
         for (const Shot& shot : comparison->ShownEarlier()) {
             shown.insert(shown.begin(), shot.Input);
@@ -163,12 +171,27 @@ protected:
                          QColor(plot->Record().Foreground().red, plot->Record().Foreground().green,
                                 plot->Record().Foreground().blue));
         const toolkit::LocaleNumberFormat spanish(QLocale(QLocale::Spanish, QLocale::Spain));
-        if (!PlotPress(input, earlier, every, spanish)) {
-            return testing::AssertionFailure() << "the press draws nothing";
+        const PlotExtents extents =
+            ExtentsHolding(CombineExtents(ExtentsOf(input.Projectile1, input.FinalTime),
+                                          ExtentsOf(input.Projectile2, input.FinalTime)),
+                           earlier);
+        DrawPlotFrame(extents, every, spanish);
+        for (const SimulationInput& press : earlier) {
+            TimeSweep(press, extents, every, nullptr, kFadedTrajectoryColours);
         }
-        const QImage expected = every.Rendered(plot->Geometry(), plot->font());
-        if (plot->Record().Rendered(plot->Geometry(), plot->font()) != expected) {
-            return testing::AssertionFailure() << "the plot is drawn otherwise";
+        every.Mark(SurfaceMark::SweepStart);
+        TimeSweep(input, extents, every);
+        std::vector<toolkit::DrawingGeometry> geometries{plot->Geometry()};
+        for (const auto& [zoom, ratio] : at) {
+            geometries.emplace_back(zoom, ratio, plot->Geometry().Size() * zoom);
+        }
+        for (const toolkit::DrawingGeometry& geometry : geometries) {
+            if (plot->Record().Rendered(geometry, plot->font()) !=
+                every.Rendered(geometry, plot->font())) {
+                return testing::AssertionFailure()
+                       << "the plot is drawn otherwise at zoom " << geometry.Zoom()
+                       << ", pixel ratio " << geometry.Ratio();
+            }
         }
         return testing::AssertionSuccess();
     }
@@ -344,7 +367,13 @@ TEST_F(ComparisonTest, KeepingDrawsTheLastFiveEarlierPressesFaded) {
         for (int k = std::max(0, n - 5); k < n; ++k) {
             earlier.push_back(Thrown(10 + 10 * k));
         }
-        EXPECT_TRUE(DrawnOver(Thrown(10 + 10 * n), earlier)) << "press " << n;
+        // A kept flight's pixel, 15 twips, is a pixel of the drawing at every zoom and ratio.
+        const std::vector<std::pair<double, double>> at =
+            n < 6 ? std::vector<std::pair<double, double>>{{3, 2}}
+                  : std::vector<std::pair<double, double>>{
+                        {1, 2}, {1.25, 1}, {1.25, 1.5}, {1.5, 2}, {1.75, 1}, {1.75, 1.5},
+                        {2, 1}, {2, 2},    {2.5, 1},    {2.5, 2}, {3, 1},    {3, 1.25}};
+        EXPECT_TRUE(DrawnOver(Thrown(10 + 10 * n), earlier, at)) << "press " << n;
         EXPECT_EQ(FadedPoints() > 0, n > 0) << "press " << n;
         EXPECT_EQ(Forget()->isEnabled(), true);
     }

@@ -1,12 +1,13 @@
 // The benchmarks of a press of "Aceptar", each on every input: the whole press on a shown main
 // form (pressed again, with new readouts, and over five earlier presses kept), the model alone, and
-// the floor; then a zoom step, a hover of the plot's probe, a frame of the replay in motion, and
-// the two flights compared and copied as data on each input. Run with scripts/bench.sh, or directly
-// with Google Benchmark's options, e.g. --benchmark_repetitions=10
+// the floor; then a zoom step, a hover of the plot's probe, a frame of the replay in motion, the
+// two flights compared and copied as data, and the aids over one flight on each input. Run with
+// scripts/bench.sh, or directly with Google Benchmark's options, e.g. --benchmark_repetitions=10
 // --benchmark_filter=press. The console shows the table of medians (bench/median_table.h).
 
 #include "bench/benchmarks.h"
 #include "bench/compare_bench.h"
+#include "bench/lesson_bench.h"
 #include "bench/median_table.h"
 #include "bench/probe_bench.h"
 #include "bench/replay_bench.h"
@@ -80,6 +81,7 @@ int main(int argc, char* argv[]) {
     quiravel::bench::RegisterProbeBenchmarks();
     quiravel::bench::RegisterReplayBenchmarks();
     quiravel::bench::RegisterCompareBenchmarks();
+    quiravel::bench::RegisterLessonBenchmarks();
     // The table stands in for the console output only; --benchmark_format=json or csv prints what
     // Google Benchmark prints.
     benchmark::BenchmarkReporter* display = benchmark::CreateDefaultDisplayReporter();

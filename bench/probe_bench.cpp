@@ -5,7 +5,6 @@
 #include "support/plain_format.h"
 
 #include "model/plot.h"
-#include "model/probe.h"
 #include "toolkit/format.h"
 #include "ui/plot_probe.h"
 
@@ -34,31 +33,39 @@ std::vector<WorldPoint> HoverPositions() {
     return positions;
 }
 
-// One hover per iteration, each at the next position of the grid.
-template <typename Hover>
-void Probe(benchmark::State& state, const BenchInput& bench, Hover hover) {
+// The press of the input, drawn on nothing; nothing, with the state's error set, when it draws
+// nothing.
+std::optional<PressResult> PressedOnNothing(benchmark::State& state, const BenchInput& bench) {
     const test::PlainFormat plain;
     NullSurface surface;
-    const std::optional<PressResult> pressed = PlotPress(bench.input, surface, plain);
+    std::optional<PressResult> pressed = PlotPress(bench.input, surface, plain);
     if (!pressed) {
         state.SkipWithError("the press draws nothing");
+    }
+    return pressed;
+}
+
+// One hover per iteration, each at the next position of the grid, over the probe's points of the
+// press (the marks of both flights), worked out before the timing.
+template <typename Hover>
+void Probe(benchmark::State& state, const BenchInput& bench, Hover hover) {
+    const std::optional<PressResult> pressed = PressedOnNothing(state, bench);
+    if (!pressed) {
         return;
     }
+    const toolkit::LocaleNumberFormat format(QLocale(QLocale::Spanish, QLocale::Spain));
+    const ui::ProbePoints points = ui::MarkPoints(bench.input, pressed->Extents, format);
     const std::vector<WorldPoint> positions = HoverPositions();
     int named = 0;
     for (const WorldPoint& at : positions) {
-        named += hover(*pressed, at);
+        named += hover(points, pressed->Extents, format, at);
     }
     std::size_t next = 0;
     for (auto _ : state) {
-        hover(*pressed, positions[next]);
+        hover(points, pressed->Extents, format, positions[next]);
         next = next + 1 == positions.size() ? 0 : next + 1;
     }
-    std::size_t drawn = 0;
-    for (const FlightPoint& point : pressed->Flight) {
-        drawn += point.Drawn;
-    }
-    state.counters["points"] = static_cast<double>(drawn);
+    state.counters["points"] = static_cast<double>(points.Points.size());
     state.counters["positions"] = static_cast<double>(positions.size());
     state.counters["named"] = named; // positions with a point near
 }
@@ -76,21 +83,45 @@ template <typename Hover> void RegisterHovers(const char* kind, Hover hover) {
     }
 }
 
+// The probe's points of a press worked out: every mark of both flights with its texts.
+void MarkPointsOf(benchmark::State& state, const BenchInput& bench) {
+    const std::optional<PressResult> pressed = PressedOnNothing(state, bench);
+    if (!pressed) {
+        return;
+    }
+    const toolkit::LocaleNumberFormat format(QLocale(QLocale::Spanish, QLocale::Spain));
+    std::size_t count = 0;
+    for (auto _ : state) {
+        const ui::ProbePoints points = ui::MarkPoints(bench.input, pressed->Extents, format);
+        count = points.Points.size();
+        benchmark::DoNotOptimize(points.Points.data());
+    }
+    state.counters["points"] = static_cast<double>(count);
+}
+
 } // namespace
 
 void RegisterProbeBenchmarks() {
-    RegisterHovers("nearest", [](const PressResult& shown, const WorldPoint& at) {
-        const FlightPoint* point = NearestDrawnPoint(shown.Flight, at.x, at.y);
+    using Format = toolkit::LocaleNumberFormat;
+    RegisterHovers("nearest", [](const ui::ProbePoints& points, const PlotExtents&, const Format&,
+                                 const WorldPoint& at) {
+        const ui::NamedPoint* point = ui::NearestNamedPoint(points.Points, at.x, at.y);
         benchmark::DoNotOptimize(point);
         return point != nullptr;
     });
-    RegisterHovers(
-        "text", [format = toolkit::LocaleNumberFormat(QLocale(QLocale::Spanish, QLocale::Spain))](
-                    const PressResult& shown, const WorldPoint& at) {
-            const QString text = ui::PlotProbeText(shown, at.x, at.y, format);
-            benchmark::DoNotOptimize(text.constData());
-            return text.startsWith(QLatin1String("Proyectil"));
-        });
+    RegisterHovers("text", [](const ui::ProbePoints& points, const PlotExtents& extents,
+                              const Format& format, const WorldPoint& at) {
+        const QString text = ui::PlotProbeText(points, extents, at.x, at.y, format);
+        benchmark::DoNotOptimize(text.constData());
+        return text.startsWith(QLatin1String("Proyectil"));
+    });
+    for (const BenchInput& input : kInputs) {
+        if (input.plotted) {
+            benchmark::RegisterBenchmark(("probe/points/" + std::string(input.name)).c_str(),
+                                         MarkPointsOf, input)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
 }
 
 } // namespace quiravel::bench

@@ -30,6 +30,10 @@ void Overlay::Changed() {
     }
 }
 
+QRect Overlay::AntialiasedBounds(const QRectF& area) {
+    return area.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
 void DiscsOverlay::SetDiscs(std::vector<Disc> shownDiscs) {
     if (shownDiscs == discs) {
         return;
@@ -48,16 +52,13 @@ void DiscsOverlay::Paint(QPainter& painter, const DrawingGeometry& geometry) con
     }
 }
 
-// Each disc's bounding square, out to whole pixels, with a pixel to spare all round for the
-// antialiased edge.
+// Each disc's bounding square.
 QRegion DiscsOverlay::Covers(const DrawingGeometry& geometry) const {
     const double r = geometry.Length(radius);
     QRegion covered;
     for (const Disc& disc : discs) {
         const QPointF centre = geometry.PixelCentre(disc.x, disc.y);
-        covered += QRectF(centre - QPointF(r, r), centre + QPointF(r, r))
-                       .toAlignedRect()
-                       .adjusted(-1, -1, 1, 1);
+        covered += AntialiasedBounds(QRectF(centre - QPointF(r, r), centre + QPointF(r, r)));
     }
     return covered;
 }

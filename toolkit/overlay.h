@@ -3,6 +3,8 @@
 #include "model/surface.h"
 #include "toolkit/drawing_geometry.h"
 
+#include <QRect>
+#include <QRectF>
 #include <QRegion>
 
 #include <vector>
@@ -43,6 +45,9 @@ protected:
     // Tells the box, after a change of what the overlay paints, to repaint the pixels it covered
     // and those it covers now. Nothing while it is hidden.
     void Changed();
+    // The pixels that antialiased painting inside `area` touches: out to whole pixels, with a
+    // pixel to spare all round for the antialiased edge.
+    static QRect AntialiasedBounds(const QRectF& area);
 
 private:
     friend class PictureBox;

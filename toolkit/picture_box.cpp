@@ -7,6 +7,7 @@
 #include "toolkit/tool_tip.h"
 #include "toolkit/zoom.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -336,10 +337,17 @@ void PictureBox::ShowContextMenu(const QPoint& globalPosition) {
     if (!menu) {
         menu = new QMenu(this);
     }
-    // A menu is a window of its own, which takes no font from the form: its usual one, zoomed.
-    menu->setFont(ZoomedFont(QApplication::font(menu), ZoomFactorOf(this)));
+    // A menu is a window of its own, which takes no font from the form: its usual one, zoomed;
+    // and so is each of its submenus.
+    const QFont font = ZoomedFont(QApplication::font(menu), ZoomFactorOf(this));
+    menu->setFont(font);
     menu->clear(); // removes the actions from the menu only: they belong to others
     menu->addActions(actions());
+    for (const QAction* action : actions()) {
+        if (QMenu* submenu = QMenu::menuInAction(action)) {
+            submenu->setFont(font);
+        }
+    }
     menu->popup(globalPosition);
 }
 

@@ -46,7 +46,8 @@ class Overlay;
 // while it has the focus (a new description, or any text given to Announce).
 //
 // Its context menu (a right click, the Menu key or Shift+F10) holds the widget's actions
-// (QWidget::addAction), in the order they were added.
+// (QWidget::addAction), in the order they were added; an action with a menu of its own is a
+// submenu.
 //
 // Its tooltip comes from a source that is asked for the text at a position of the drawing in
 // twips: when the mouse rests on the drawing, and again at every move while the tooltip is shown,

@@ -11,7 +11,7 @@
 #include "ui/plot_comparison.h"
 #include "ui/plot_copy.h"
 #include "ui/plot_description.h"
-#include "ui/plot_probe.h"
+#include "ui/plot_lesson.h"
 #include "ui/readouts.h"
 #include "ui/replay.h"
 #include "ui/zoom_actions.h"
@@ -261,6 +261,8 @@ Form1::Form1()
     replay = new FlightReplay(*Picture1, *this);
     connect(MenuReplay, &QAction::triggered, this, &Form1::MenuReplay_Click);
     connect(replay, &FlightReplay::Finished, this, &Form1::Replay_Finished);
+    lesson = new PlotLesson(*Picture1, *replay, numberFormat, *this);
+    Picture1->addActions(lesson->Actions());
     comparison = new PlotComparison(*Picture1, *this, numberFormat, [this] {
         if (drawn) {
             const SimulationInput input = drawn->Input;
@@ -346,13 +348,15 @@ void Form1::Press(const SimulationInput& input) {
     std::optional<PressResult> pressed =
         PlotPress(input, comparison->EarlierForPress(), *Picture1, numberFormat);
     if (!pressed) {
+        lesson->Refused();
         return;
     }
     const bool firstDrawing = !drawn;
     drawn = DrawnPress{input, std::move(*pressed)};
     MenuReplay->setEnabled(true);
     const PressResult* result = &drawn->Result;
-    Picture1->SetDescription(PlotDescription(input, *result, numberFormat));
+    lesson->Drawn(input, result->Extents);
+    lesson->Describe(PlotDescription(input, *result, numberFormat));
     const std::array<QString, 8> texts = ReadoutTexts(result->Readouts, numberFormat);
     for (std::size_t n = 0; n < texts.size(); ++n) {
         QLineEdit* box = this->*ReadoutBoxes()[n];
@@ -387,17 +391,13 @@ void Form1::CopyAction_Click() {
          Label8->text()}};
     const TextTable table = PlotTable(labels, {drawn->Input, drawn->Result.Readouts},
                                       comparison->ShownEarlier(), numberFormat, Text1->locale());
-    QGuiApplication::clipboard()->setMimeData(PlotMimeData(Picture1->WholeDrawing(), table));
+    QGuiApplication::clipboard()->setMimeData(
+        PlotMimeData(Picture1->WholeDrawingWith(lesson->CopiedOverlays()), table));
 }
 
+// A crossing of the paths, where the comparison names one, before the marks of the flights.
 QString Form1::Picture1_ToolTip(double x, double y) const {
-    if (!drawn) {
-        return {};
-    }
-    const QString crossing = comparison->ProbeText(x, y);
-    return crossing.isEmpty()
-               ? PlotProbeText(drawn->Result, x, y, numberFormat, replay->StepsShown())
-               : crossing;
+    return lesson->ToolTip(x, y, drawn ? comparison->ProbeText(x, y) : QString());
 }
 
 // Replays the last drawing press from its start, again from its start when a replay runs.
@@ -407,7 +407,7 @@ void Form1::MenuReplay_Click() {
     }
     replay->Start(drawn->Result.Flight);
     if (replay->IsRunning()) {
-        Picture1->SetDescription(QStringLiteral("Repitiendo el vuelo"));
+        lesson->Describe(QStringLiteral("Repitiendo el vuelo"));
     }
 }
 
@@ -416,7 +416,7 @@ void Form1::Replay_Finished() {
     if (!drawn) {
         return;
     }
-    Picture1->SetDescription(PlotDescription(drawn->Input, drawn->Result, numberFormat));
+    lesson->Describe(PlotDescription(drawn->Input, drawn->Result, numberFormat));
 }
 
 void Form1::Form_Unload() {

@@ -22,6 +22,7 @@ namespace quiravel::ui {
 
 class FlightReplay;
 class PlotComparison;
+class PlotLesson;
 
 // The main form: eleven scroll bars mirrored in text boxes set the two launches and the final
 // time; "Aceptar" plots both trajectories and shows each projectile's state at the final time.
@@ -67,6 +68,9 @@ private:
     // drawing press replayed in motion; disabled before the first one.
     QAction* MenuReplay = nullptr;
     FlightReplay* replay = nullptr;
+    // The probe, time marks, key points, vectors and the replay's controls over the plot: its
+    // entries follow the replay's in the plot's context menu.
+    PlotLesson* lesson = nullptr;
     // The two flights compared, and earlier presses kept to compare with: its entries follow the
     // others in the plot's context menu.
     PlotComparison* comparison = nullptr;

@@ -1,28 +1,158 @@
 #include "ui/plot_probe.h"
 
 #include "model/frame.h"
-#include "model/probe.h"
-
-#include <algorithm>
-#include <span>
+#include "model/sweep.h"
 
 namespace quiravel::ui {
 
-QString PlotProbeText(const PressResult& shown, double x, double y,
-                      const toolkit::LocaleNumberFormat& format, std::size_t stepsShown) {
+namespace {
+
+// What a key point is called; nothing for a time mark.
+const char* NameOf(MarkKind kind) {
+    switch (kind) {
+    case MarkKind::Launch:
+        return "Lanzamiento";
+    case MarkKind::TimeMark:
+        return nullptr;
+    case MarkKind::HighestPoint:
+        return "Altura máxima";
+    case MarkKind::BackToLaunchHeight:
+        return "Vuelve a la altura inicial";
+    case MarkKind::CrossesZero:
+        return "Cruza y = 0";
+    case MarkKind::Final:
+        return "Posición final";
+    }
+    return nullptr;
+}
+
+// The same, as a screen reader is to say it: an equals sign is not read at Orca's usual
+// punctuation level.
+const char* SpokenNameOf(MarkKind kind) {
+    return kind == MarkKind::CrossesZero ? "Cruza y igual a 0" : NameOf(kind);
+}
+
+} // namespace
+
+ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
+                     const toolkit::LocaleNumberFormat& format) {
+    const FlightState& s = mark.State;
+    const bool keyPoint = IsKeyPoint(mark.Kind);
+    const QString values[] = {keyPoint ? format.TextTwoDecimals(s.T) : format.Text(s.T),
+                              format.Text(s.X),
+                              format.Text(s.Y),
+                              format.Text(s.Vx),
+                              format.Text(s.Vy),
+                              format.Text(s.Speed),
+                              format.Text(s.Angle)};
+    static const QString names[] = {QStringLiteral("t"),        QStringLiteral("x"),
+                                    QStringLiteral("y"),        QStringLiteral("vx"),
+                                    QStringLiteral("vy"),       QStringLiteral("rapidez"),
+                                    QString::fromUtf8("ángulo")};
+    // Appended in place: a press has about a hundred marks, all worked out at once.
+    ProbeTexts texts;
+    texts.Text.reserve(128);
+    texts.Spoken.reserve(128);
+    // The projectile's number as the column headers write it.
+    const QString number = QString::number(projectile);
+    for (QString* text : {&texts.Text, &texts.Spoken}) {
+        text->append(QLatin1String("Proyectil ")).append(number);
+    }
+    if (keyPoint) {
+        texts.Text.append(QLatin1String(", ")).append(QString::fromUtf8(NameOf(mark.Kind)));
+        texts.Spoken.append(QLatin1String(", ")).append(QString::fromUtf8(SpokenNameOf(mark.Kind)));
+    }
+    texts.Text.append(QLatin1Char(':'));
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        texts.Text.append(QLatin1String(i == 0 ? " " : "; "))
+            .append(names[i])
+            .append(QLatin1String(" = "))
+            .append(values[i]);
+        texts.Spoken.append(QLatin1String(", "))
+            .append(names[i])
+            .append(QLatin1Char(' '))
+            .append(values[i]);
+    }
+    return texts;
+}
+
+ProbePoints MarkPoints(const SimulationInput& input, const PlotExtents& extents,
+                       const toolkit::LocaleNumberFormat& format) {
+    ProbePoints probe;
+    const int interval = MarkIntervalTenths(input);
+    int projectile = 0;
+    for (const ProjectileLaunch& launch : {input.Projectile1, input.Projectile2}) {
+        ++projectile;
+        const FlightMarks marks = MarksOf(launch, input.FinalTime, interval);
+        if (marks.empty()) {
+            continue;
+        }
+        std::vector<std::size_t>& walk = probe.Walks.emplace_back();
+        walk.reserve(marks.size());
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            const FlightMark& mark = marks[i];
+            // A time mark at the time of a key point is that point again: one step of the walk,
+            // and the key point's name, stand for both.
+            const auto keyPointAt = [&marks, &mark](std::size_t j) {
+                return j < marks.size() && IsKeyPoint(marks[j].Kind) &&
+                       marks[j].State.T == mark.State.T;
+            };
+            if (mark.Kind == MarkKind::TimeMark && (keyPointAt(i - 1) || keyPointAt(i + 1))) {
+                continue;
+            }
+            double sx = ScreenX(extents, mark.State.X);
+            double sy = ScreenY(extents, mark.State.Y);
+            double placedX = sx;
+            double placedY = sy;
+            if (PlaceInPlotArea(placedX, placedY)) {
+                sx = placedX;
+                sy = placedY;
+            }
+            ProbeTexts texts = MarkTexts(projectile, mark, format);
+            walk.push_back(probe.Points.size());
+            probe.Points.push_back({sx, sy, std::move(texts.Text), std::move(texts.Spoken),
+                                    projectile, mark.State.T, mark});
+        }
+    }
+    return probe;
+}
+
+const NamedPoint* NearestNamedPoint(const std::vector<NamedPoint>& points, double x, double y,
+                                    double until, double radius) {
+    // Squared distances, compared as they are: no square root per point.
+    double nearest = radius * radius;
+    const NamedPoint* found = nullptr;
+    for (const NamedPoint& point : points) {
+        if (!(point.T <= until)) {
+            continue;
+        }
+        const double dx = point.X - x;
+        const double dy = point.Y - y;
+        const double distance = dx * dx + dy * dy;
+        const bool nearer = distance < nearest || (!found && distance <= nearest);
+        const bool tieWon =
+            found && distance == nearest && (!point.IsTimeMark() || found->IsTimeMark());
+        if (nearer || tieWon) {
+            nearest = distance;
+            found = &point;
+        }
+    }
+    return found;
+}
+
+QString PlotProbeText(const ProbePoints& points, const PlotExtents& extents, double x, double y,
+                      const toolkit::LocaleNumberFormat& format, double until) {
+    const NamedPoint* point = NearestNamedPoint(points.Points, x, y, until);
+    return point ? point->Text : CursorText(extents, x, y, format);
+}
+
+QString CursorText(const PlotExtents& extents, double x, double y,
+                   const toolkit::LocaleNumberFormat& format) {
     if (!PlotArea::Contains(x, y)) {
         return {};
     }
-    const std::span<const FlightPoint> steps(shown.Flight.data(),
-                                             std::min(stepsShown, shown.Flight.size()));
-    if (const FlightPoint* point = NearestDrawnPoint(steps, x, y)) {
-        // The projectile's number as the column headers write it.
-        return QStringLiteral("Proyectil %1  t = %2  x = %3  y = %4")
-            .arg(QString::number(point->Projectile), format.Text(point->T),
-                 format.Text(point->World.x), format.Text(point->World.y));
-    }
     return QStringLiteral("x = %1  y = %2")
-        .arg(format.Text(WorldX(shown.Extents, x)), format.Text(WorldY(shown.Extents, y)));
+        .arg(format.Text(WorldX(extents, x)), format.Text(WorldY(extents, y)));
 }
 
 } // namespace quiravel::ui

@@ -1,26 +1,93 @@
 #pragma once
 
+#include "model/marks.h"
 #include "model/plot.h"
+#include "model/probe.h"
 #include "toolkit/format.h"
 
 #include <QString>
 
 #include <cstddef>
-#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
 
 namespace quiravel::ui {
 
-// What the probe of the main form's plot tells at (x, y) twips of the picture, every number with
-// one decimal in the format's locale and no unit:
-// - the drawn point nearest the position, when one lies within kProbeRadius: its projectile, the
-//   time of the sweep step that drew it and its world position,
-//     "Proyectil 2  t = 3,5  x = 40,1  y = 12,0";
-// - otherwise the world coordinates at the position, by the plot's screen-to-world maps,
-//     "x = 12,4  y = 3,0";
-// - nothing (an empty text) outside the plot area.
-// Only the first `stepsShown` steps of the flight count: all of them, but while a replay shows the
-// flight step by step.
-QString PlotProbeText(const PressResult& shown, double x, double y,
-                      const toolkit::LocaleNumberFormat& format, std::size_t stepsShown = SIZE_MAX);
+// A point of the plot that the probe names: where it stands, what the probe tells of it, and
+// whose and which time it is.
+struct NamedPoint {
+    double X = 0; // twips of the picture
+    double Y = 0;
+    QString Text;       // as the tooltip and the keyboard probe's box show it
+    QString Spoken;     // as screen readers are told it: no colons, semicolons or equals signs
+    int Projectile = 0; // 1 or 2; 0 for a point of no one projectile
+    double T = 0;       // the time it stands for
+    // The mark of the projectile's flight that it is, when it is one: its kind and the
+    // projectile's state there (the velocity for the vectors among it).
+    std::optional<FlightMark> Mark;
+
+    // A bare time mark, not a key point nor a point of another kind.
+    bool IsTimeMark() const { return Mark && Mark->Kind == MarkKind::TimeMark; }
+};
+
+// The points the probe names on a plot, and the walks of the keyboard's probe over them.
+//
+// The mouse's probe takes the nearest of Points (NearestNamedPoint). The keyboard's probe walks
+// one of Walks at a time: each is a flight's points in time order, as indices into Points, and
+// the keyboard goes from one walk to the next. Other kinds of points (and walks) may be added to
+// those of the marks, after them.
+struct ProbePoints {
+    std::vector<NamedPoint> Points;
+    std::vector<std::vector<std::size_t>> Walks;
+};
+
+// What the probe tells of a mark of a projectile's flight, every number in the format's locale
+// with one decimal, a key point's time with two:
+//   "Proyectil 1, Altura máxima: t = 1,44; x = 20,4; y = 10,2; vx = 14,1; vy = 0,0;
+//    rapidez = 14,1; ángulo = 0,0"
+// and for a time mark, which has no name, "Proyectil 1: t = 1,4; x = ...". Spoken, the values
+// are named by their fragments alone, parted by commas:
+//   "Proyectil 1, Altura máxima, t 1,44, x 20,4, y 10,2, vx 14,1, vy 0,0, rapidez 14,1,
+//    ángulo 0,0"
+// The names are "Lanzamiento", "Altura máxima", "Vuelve a la altura inicial", "Cruza y = 0" (said
+// "Cruza y igual a 0") and "Posición final". The speed and angle are the state's (the true
+// direction of the velocity, as the readouts show it).
+struct ProbeTexts {
+    QString Text;
+    QString Spoken;
+};
+ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
+                     const toolkit::LocaleNumberFormat& format);
+
+// Every mark of both projectiles' flights (MarksOf, with the press's mark interval), each where
+// the plot's maps put its position (ScreenX, ScreenY; onto the plot area's edge when it falls
+// outside by no more than kEdgeTolerance, as the sweep's points do) and with its texts; projectile
+// 1's marks in their walk's order, then projectile 2's. One walk for each projectile that flies.
+// A time mark at the very time of a key point (a launch, a final time) is left out: the key point
+// names the same state.
+ProbePoints MarkPoints(const SimulationInput& input, const PlotExtents& extents,
+                       const toolkit::LocaleNumberFormat& format);
+
+// The point nearest (x, y) twips among `points` whose time is at or before `until`, no farther
+// than `radius`. Of points equally near, one that is not a bare time mark, then the later in the
+// list. Null when none is that near.
+const NamedPoint* NearestNamedPoint(const std::vector<NamedPoint>& points, double x, double y,
+                                    double until = std::numeric_limits<double>::infinity(),
+                                    double radius = kProbeRadius);
+
+// What the mouse's probe tells at (x, y) twips of the picture away from every named point: inside
+// the plot area, the world coordinates there by the plot's screen-to-world maps, "x = 12,4  y =
+// 3,0"; outside it nothing (an empty text).
+QString CursorText(const PlotExtents& extents, double x, double y,
+                   const toolkit::LocaleNumberFormat& format);
+
+// What the mouse's probe tells at (x, y) twips of the picture: the text of the nearest named
+// point (see NearestNamedPoint) within kProbeRadius, wherever the point lies; otherwise
+// CursorText. Only points at or before `until` count: all of them, but while a replay shows the
+// flight up to a time.
+QString PlotProbeText(const ProbePoints& points, const PlotExtents& extents, double x, double y,
+                      const toolkit::LocaleNumberFormat& format,
+                      double until = std::numeric_limits<double>::infinity());
 
 } // namespace quiravel::ui

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -22,6 +23,8 @@ namespace {
 constexpr double kLongestReplay = 10;
 
 constexpr std::size_t kNoStep = SIZE_MAX;
+
+constexpr double kNotShownUpTo = std::numeric_limits<double>::quiet_NaN();
 
 // A marker's radius, in pixels of the drawing.
 constexpr double kMarkerRadius = 3;
@@ -84,12 +87,18 @@ void FlightReplay::Start(const FlightRecord& record) {
     drawnShown = 0;
     latest.fill(kNoStep);
     running = true;
+    paused = false;
+    shownUpTo = kNotShownUpTo;
+    pacedFrom = 0;
+    reachedFrom = 0;
+    reached = 0;
     escape->setEnabled(true);
     markers.SetDiscs({});
     markers.SetShown(true);
     box.ShowFirstCalls(frameCalls); // what the press drew before its sweep
-    startedAt = now();
+    resumedAt = now();
     timer.start(FrameIntervalMs(box));
+    emit Started();
     Frame();
 }
 
@@ -99,25 +108,116 @@ void FlightReplay::Stop() {
     }
 }
 
+double FlightReplay::PacedAt(qint64 at) const {
+    return pacedFrom + static_cast<double>(at - resumedAt) * pace;
+}
+
+double FlightReplay::ReachedAt(qint64 at) const {
+    return reachedFrom + static_cast<double>(at - resumedAt) * pace * flightPerMs;
+}
+
+void FlightReplay::Rebase(qint64 at) {
+    pacedFrom = PacedAt(at);
+    reachedFrom = ReachedAt(at);
+    resumedAt = at;
+}
+
 void FlightReplay::Frame() {
-    if (!running) {
-        return;
+    if (running && !paused) {
+        FrameAt(now());
     }
-    const qint64 elapsed = now() - startedAt;
-    if (elapsed >= duration) {
+}
+
+void FlightReplay::FrameAt(qint64 at) {
+    if (PacedAt(at) >= static_cast<double>(duration)) {
         Finish();
         return;
     }
-    Advance(elapsed);
+    const double start = flight->front().T;
+    const double seconds = ReachedAt(at); // of flight
+    reached = seconds;
+    ShowSteps([start, seconds](const FlightPoint& p) { return p.T - start <= seconds; });
 }
 
-void FlightReplay::Advance(qint64 elapsed) {
+void FlightReplay::Pause() {
+    if (!running || paused) {
+        return;
+    }
+    const qint64 at = now();
+    FrameAt(at);
+    if (!running) {
+        return;
+    }
+    Rebase(at);
+    paused = true;
+    timer.stop();
+}
+
+void FlightReplay::Resume() {
+    if (!IsPaused()) {
+        return;
+    }
+    if (!std::isnan(shownUpTo)) {
+        reachedFrom = shownUpTo - flight->front().T;
+        pacedFrom = reachedFrom / flightPerMs;
+        shownUpTo = kNotShownUpTo;
+    }
+    paused = false;
+    resumedAt = now();
+    timer.start(FrameIntervalMs(box));
+    Frame();
+}
+
+void FlightReplay::ShowUpTo(double t) {
+    if (!IsPaused()) {
+        return;
+    }
+    const double upTo = std::clamp(t, flight->front().T, flight->back().T);
+    shownUpTo = upTo;
+    ShowSteps([upTo](const FlightPoint& p) { return p.T <= upTo; });
+}
+
+double FlightReplay::Time() const {
+    if (!running) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return std::isnan(shownUpTo) ? flight->front().T + reached : shownUpTo;
+}
+
+const FlightPoint* FlightReplay::MarkedStep(int projectile) const {
+    if (!running || (projectile != 1 && projectile != 2)) {
+        return nullptr;
+    }
+    const std::size_t step = latest[static_cast<std::size_t>(projectile - 1)];
+    return step != kNoStep && (*flight)[step].Drawn ? &(*flight)[step] : nullptr;
+}
+
+void FlightReplay::SetPace(double fraction) {
+    if (running && !paused) {
+        const qint64 at = now();
+        FrameAt(at);
+        Rebase(at);
+    }
+    pace = fraction;
+}
+
+template <typename Reached> void FlightReplay::ShowSteps(Reached isReached) {
     const FlightRecord& steps = *flight;
-    const double start = steps.front().T;
-    const double reached = static_cast<double>(elapsed) * flightPerMs; // seconds of flight
-    for (; next < steps.size() && steps[next].T - start <= reached; ++next) {
+    for (; next < steps.size() && isReached(steps[next]); ++next) {
         drawnShown += steps[next].Drawn ? 1 : 0;
         latest[steps[next].Projectile == 1 ? 0 : 1] = next;
+    }
+    // Back to an earlier time: the latest steps are found again among those still shown.
+    if (next > 0 && !isReached(steps[next - 1])) {
+        while (next > 0 && !isReached(steps[next - 1])) {
+            --next;
+            drawnShown -= steps[next].Drawn ? 1 : 0;
+        }
+        latest.fill(kNoStep);
+        for (std::size_t i = next; i-- > 0 && (latest[0] == kNoStep || latest[1] == kNoStep);) {
+            std::size_t& slot = latest[steps[i].Projectile == 1 ? 0 : 1];
+            slot = slot == kNoStep ? i : slot;
+        }
     }
     box.ShowFirstCalls(frameCalls + drawnShown);
     std::vector<toolkit::DiscsOverlay::Disc> discs;
@@ -129,11 +229,14 @@ void FlightReplay::Advance(qint64 elapsed) {
         }
     }
     markers.SetDiscs(std::move(discs));
+    emit Moved();
 }
 
 void FlightReplay::Finish() {
     timer.stop();
     running = false;
+    paused = false;
+    shownUpTo = kNotShownUpTo;
     escape->setEnabled(false);
     flight = nullptr;
     markers.SetDiscs({});

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 class QShortcut;
@@ -35,6 +36,10 @@ namespace quiravel::ui {
 // box shows its whole drawing, as the press left it; then Finished is emitted. Esc on the window
 // stops it, whichever of its controls has the focus; a change of the window's zoom stops it too (of
 // the program's zoom, or of its form's own in full screen).
+//
+// It can be paused, and while paused shown up to any time of the flight (ShowUpTo), back or
+// forth; resumed, it goes on from there. Its pace can be slowed (SetPace) before or during a
+// replay. Moved is emitted whenever the time it has reached changes.
 class FlightReplay : public QObject {
     Q_OBJECT
 public:
@@ -52,6 +57,22 @@ public:
     // Ends a running replay at once: the whole drawing, no markers. Nothing when none runs.
     void Stop();
     bool IsRunning() const { return running; }
+    // Holds the replay where it is, or lets it go on from there; nothing while none runs.
+    void Pause();
+    void Resume();
+    bool IsPaused() const { return running && paused; }
+    // The time of the flight that the replay has reached (the program's time, from the sweep's
+    // start to the final time) while one runs; infinity otherwise.
+    double Time() const;
+    // While paused: shows the flight up to time t, the steps at or before it, as though the
+    // replay had reached it; resumed, it goes on from t. Clamped to the flight's span.
+    void ShowUpTo(double t);
+    // The step each projectile's marker stands on (projectile 1 or 2), or null when it has none.
+    const FlightPoint* MarkedStep(int projectile) const;
+    // A fraction of the usual pace (1, 0.5, 0.25...), for the replays to come and the one that
+    // runs, from where it is. Every replay is at the usual pace until this is set.
+    void SetPace(double fraction);
+    double Pace() const { return pace; }
     // How many steps of the flight are shown: those the clock has reached while a replay runs,
     // all of them (SIZE_MAX) otherwise.
     std::size_t StepsShown() const { return running ? next : SIZE_MAX; }
@@ -67,12 +88,23 @@ public:
     static qint64 DurationMs(double span);
 
 signals:
+    void Started();
+    void Moved();
     void Finished();
 
 private:
     void Finish();
-    // Shows the steps reached at `elapsed` milliseconds of the replay, and the markers there.
-    void Advance(qint64 elapsed);
+    // Shows the steps that `isReached` says are reached, and the markers there: it is true of the
+    // first steps of the flight, false of the later ones.
+    template <typename Reached> void ShowSteps(Reached isReached);
+    // Brings the box to the clock's time `at`, or finishes the replay there.
+    void FrameAt(qint64 at);
+    // Seconds of flight since the sweep's start at `at` of the clock, and replay milliseconds at
+    // the usual pace, while not paused.
+    double ReachedAt(qint64 at) const;
+    double PacedAt(qint64 at) const;
+    // Takes where the replay stands at `at` as the point it goes on from.
+    void Rebase(qint64 at);
 
     toolkit::PictureBox& box;
     toolkit::DiscsOverlay markers;
@@ -83,9 +115,19 @@ private:
 
     const FlightRecord* flight = nullptr;
     bool running = false;
-    qint64 startedAt = 0;
-    qint64 duration = 0;        // milliseconds
-    double flightPerMs = 0;     // seconds of flight per millisecond of replay
+    bool paused = false;
+    double pace = 1;
+    // Where the replay went on from, at `resumedAt` of the clock: replay milliseconds at the usual
+    // pace, and seconds of flight since the sweep's start.
+    qint64 resumedAt = 0;
+    double pacedFrom = 0;
+    double reachedFrom = 0;
+    // While paused and shown up to a time: that time, which the steps are compared with as they
+    // are; NaN otherwise.
+    double shownUpTo = std::numeric_limits<double>::quiet_NaN();
+    double reached = 0;         // seconds of flight since the sweep's start, at the last frame
+    qint64 duration = 0;        // milliseconds at the usual pace
+    double flightPerMs = 0;     // seconds of flight per millisecond of replay at the usual pace
     std::size_t frameCalls = 0; // the box's calls before the sweep's first point
     std::size_t next = 0;       // the steps before it are shown
     std::size_t drawnShown = 0; // the drawn ones among them

@@ -12,6 +12,8 @@ action). After each step it waits for Orca to say what the step should make it s
   - a press that draws, with the plot focused, is spoken with the plot's new description, which
     has no parentheses, colons or semicolons; so are the replay's "Repitiendo el vuelo" and the
     description again when the replay ends;
+  - the keyboard's probe on the plot: each step of Home and Right is spoken as one utterance,
+    the mark's text with its time, without colons, semicolons or equals signs;
   - every readout and every mirror box is spoken with its whole number each time.
 
 Orca writes its debug log through a pseudo-terminal, to which Python writes line by line (to a
@@ -36,7 +38,7 @@ from gi.repository import Atspi  # noqa: E402
 import x_client  # noqa: E402
 
 SKIP = 77
-STEP_SECONDS = 20  # the longest any one step may take Orca to speak
+STEP_SECONDS = 60  # the longest any one step may take Orca to speak: a hang guard
 
 
 class Failure(Exception):
@@ -170,6 +172,21 @@ READOUTS = [
     ("Rapidez Final, proyectil 1", "22,0"),
     ("Rapidez Final, proyectil 2", "19,6"),
 ]
+# The keyboard's probe on projectile 1, worked by hand: its launch (the key point, its time with
+# two decimals; the time mark at 0 is the same point and not a step of its own), then its time
+# marks at 0.1, where x = 10 * 0.1 = 1, y = -4.9 * 0.01 = -0.049, vy = -0.98, the speed
+# sqrt(100 + 0.9604) = 10.05 and the angle atan(-0.098) = -5.6 degrees, and at 0.2, where x = 2,
+# y = -4.9 * 0.04 = -0.196, vy = -1.96, the speed sqrt(100 + 3.8416) = 10.19 and the angle
+# atan(-0.196) = -11.1 degrees.
+PROBE_STEPS = [
+    ("Home", "Proyectil 1, Lanzamiento, t 0,00, x 0,0, y 0,0, vx 10,0, vy 0,0, rapidez 10,0, "
+             "ángulo 0,0"),
+    ("Right", "Proyectil 1, t 0,1, x 1,0, y 0,0, vx 10,0, vy -1,0, rapidez 10,0, ángulo -5,6"),
+    ("Right", "Proyectil 1, t 0,2, x 2,0, y -0,2, vx 10,0, vy -2,0, rapidez 10,2, "
+              "ángulo -11,1"),
+]
+# How long a step is watched after its utterance, for any other it would bring.
+SETTLE_SECONDS = 1.5
 # Each scroll bar then its mirror box, in the Tab order from the first bar.
 ROWS = ["Tiempo Inical", "Posición Horizontal Inicial", "Posición Vertical Inicial",
         "Ángulo Inicial", "Rapidez Inicial"]
@@ -248,6 +265,22 @@ class Walk:
 
         self.key("r", replayed, "the replay, then the description at its end")
 
+    # Each step of the probe: one utterance, its text; then Esc hides it, saying nothing of it.
+    def probe(self):
+        for key, text in PROBE_STEPS:
+            mark = self.speech.mark()
+            self.keys.key(key)
+            self.speech.wait_for(mark, said(text), f"the probe's step {key} to {text}")
+            time.sleep(SETTLE_SECONDS)
+            steps = [t for t in self.speech.since(mark) if "Proyectil" in t]
+            if len(steps) != 1 or any(c in steps[0] for c in ":;="):
+                return f"{key}: spoken {steps}"
+        mark = self.speech.mark()
+        self.keys.key("Escape")
+        time.sleep(SETTLE_SECONDS)
+        spoken = [t for t in self.speech.since(mark) if "Proyectil" in t]
+        return f"Escape: spoken {spoken}" if spoken else None
+
     def run(self):
         self.focus("Gráfica", "chart")
         empty = f"{READOUTS[0][0]} text"
@@ -262,6 +295,7 @@ class Walk:
                    described and not any(c in t for t in described for c in "();:"),
                    f"spoken {described}")
         self.step("the replay and its end are spoken", self.replay)
+        self.step("each step of the keyboard's probe is one utterance with its time", self.probe)
 
         for name, value in READOUTS:
             self.text_box(name, value)
@@ -284,7 +318,7 @@ def main(program_path, work):
     program = None
     try:
         try:
-            speech.wait_for(0, lambda texts: len(texts) > 0, "Orca's first words", 60)
+            speech.wait_for(0, lambda texts: len(texts) > 0, "Orca's first words", 120)
         except Failure as error:
             print(f"SKIP: Orca did not start: {error}", file=sys.stderr)
             return SKIP

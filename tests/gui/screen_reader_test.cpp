@@ -55,6 +55,16 @@ protected:
         form.findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(bar))->setValue(value);
     }
     void Press() { form.findChild<QPushButton*>(QStringLiteral("Command1"))->click(); }
+    // The window active, the plot focused, the bridge on.
+    void FocusThePlot() {
+        ASSERT_NE(plot, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000))
+            << "the accessibility bridge never became active";
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        plot->setFocus();
+        ASSERT_TRUE(plot->hasFocus());
+    }
 
     Form1 form;
     QAccessible::UpdateHandler previous = nullptr;
@@ -98,13 +108,7 @@ TEST_F(ScreenReaderTest, IsToldOfEachNewDescriptionOfThePlot) {
 // With the plot focused, each new description is also a focus event of a child of the plot named
 // by the description, which Orca speaks at once; a press that changes nothing sends none.
 TEST_F(ScreenReaderTest, FocusedPlotHasEachNewDescriptionSpoken) {
-    ASSERT_NE(plot, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000))
-        << "the accessibility bridge never became active";
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    plot->setFocus();
-    ASSERT_TRUE(plot->hasFocus());
+    ASSERT_NO_FATAL_FAILURE(FocusThePlot());
 
     // As in the test above: projectile 1 thrown level at 10 for two seconds.
     Set(9, 10);
@@ -118,6 +122,42 @@ TEST_F(ScreenReaderTest, FocusedPlotHasEachNewDescriptionSpoken) {
         "Se encuentran en t 0.00, en x 0.0, y 0.0."};
     EXPECT_EQ(spoken, expected);
     EXPECT_EQ(announced, expected);
+}
+
+// The keyboard's probe on the focused plot: each step gives the plot a description led by the
+// probe's spoken text, and has that text spoken, as one focus event; Esc gives the description
+// back, saying nothing. Projectile 1 thrown level at 10 for 2 s: a time mark every 0.1 (the one at
+// 0 is the launch itself); at 0.1 it is at x = 1, y = -0.049, with vy = -0.98, speed
+// sqrt(100 + 0.9604) = 10.05 and angle atan(-0.098) = -5.6 degrees; at 0.2 at x = 2, y = -0.196,
+// with vy = -1.96, speed sqrt(100 + 3.8416) = 10.19 and angle atan(-0.196) = -11.1 degrees.
+TEST_F(ScreenReaderTest, KeyboardProbeLeadsTheDescriptionAndSpeaksEachStep) {
+    ASSERT_NO_FATAL_FAILURE(FocusThePlot());
+    Set(9, 10);
+    Set(11, 2);
+    Press();
+    const std::string description = announced.back();
+    announced.clear();
+    spoken.clear();
+
+    const std::vector<std::string> steps = {
+        "Proyectil 1, Lanzamiento, t 0.00, x 0.0, y 0.0, vx 10.0, vy 0.0, rapidez 10.0, "
+        "ángulo 0.0",
+        "Proyectil 1, t 0.1, x 1.0, y 0.0, vx 10.0, vy -1.0, rapidez 10.0, ángulo -5.6",
+        "Proyectil 1, t 0.2, x 2.0, y -0.2, vx 10.0, vy -2.0, rapidez 10.2, ángulo -11.1"};
+    QTest::keyClick(form.windowHandle(), Qt::Key_Home);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Right);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Right);
+    EXPECT_EQ(spoken, steps);
+    std::vector<std::string> described;
+    for (const std::string& step : steps) {
+        described.push_back(step + ". " + description);
+    }
+    EXPECT_EQ(announced, described);
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(spoken, steps) << "hiding the probe says nothing";
+    ASSERT_EQ(announced.size(), steps.size() + 1);
+    EXPECT_EQ(announced.back(), description);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/forms.h"
+#include "ui/plot_lesson.h"
 
 #include "toolkit/picture_box.h"
 #include "toolkit/zoom.h"
@@ -330,6 +331,32 @@ TEST_F(FullScreenTest, EscStopsAReplayFirst) {
     ASSERT_TRUE(drive.replay->IsRunning());
     KeyOn(form, Qt::Key_Escape);
     EXPECT_FALSE(drive.replay->IsRunning());
+    EXPECT_TRUE(form.IsFullScreen());
+    KeyOn(form, Qt::Key_Escape);
+    EXPECT_FALSE(form.IsFullScreen());
+}
+
+// On the focused plot Esc hides the keyboard's probe before it takes the window out of full
+// screen; going into full screen, a change of the form's factor, hides the probe as a zoom step
+// does.
+TEST_F(FullScreenTest, EscHidesTheKeyboardsProbeFirst) {
+    Form1& form = MainForm();
+    test::ReplayDriver drive(form);
+    ShowActive(form, "projector");
+    drive.Set({{0, -50, 20, 60, 40}, {3, -100, -20, 30, 60}, 4});
+    drive.Press();
+    auto* lesson = form.findChild<PlotLesson*>();
+    ASSERT_NE(lesson, nullptr);
+    drive.plot->setFocus();
+    KeyOn(form, Qt::Key_Home);
+    ASSERT_TRUE(lesson->Probed());
+    PressF11(form);
+    ASSERT_TRUE(CoversScreen(form, "projector"));
+    EXPECT_FALSE(lesson->Probed());
+    KeyOn(form, Qt::Key_End);
+    ASSERT_TRUE(lesson->Probed());
+    KeyOn(form, Qt::Key_Escape);
+    EXPECT_FALSE(lesson->Probed());
     EXPECT_TRUE(form.IsFullScreen());
     KeyOn(form, Qt::Key_Escape);
     EXPECT_FALSE(form.IsFullScreen());

@@ -1,16 +1,21 @@
 // The probe of the main form's plot: the tooltip at a pixel of the drawing, at 100 % and 200 %, on
 // a screen of pixel ratio 1 ("large") and one of ratio 2 ("retina") of zoom_screens.json. The form
-// is made in the Spanish locale.
+// is made in the Spanish locale. The probe names the marks of the flights (time marks and key
+// points), each with the state at exactly its time, never a step of the sweep.
 //
 // The press of the high-resolution tests: projectile 1 dropped at x = 100 from time 0, projectile 2
 // thrown level at speed 100 from (0, -100) at time 49, final time 50. The extents are x from 0 to
 // 100 and y from -12250 (projectile 1 at the end) to 0, so sx = 600 + 48 x and sy = 500 -
-// 4000 y / 12250 twips. The sweep's steps are t = k / 96 (k = 0 .. 4800).
-// - Projectile 1 falls along sx = 5400 with sy = 500 + 1.6 t^2, a step every 0.15 twips or less.
-// - Projectile 2 flies for one second, at d = t - 49 = j / 96 (j = 0 .. 96): x = 100 d, sx = 600 +
-//   50 j, y = -100 - 4.9 d^2, sy from 532.65 to 534.25. Its points stand 50 twips apart.
-// A device-independent pixel p of the drawing stands for twips (p + 0.5) x 15 / zoom, and a drawn
-// point is named within 45 twips of it; the plot area is 600..5400 x 500..4500 twips.
+// 4000 y / 12250 twips. The sweep spans 50: a time mark every 1.
+// - Projectile 1 falls along sx = 5400 with sy = 500 + 1.6 t^2: its marks are at t = 0, 1, ... 50
+//   (the launch and the final position among them), sy = 500 + 1.6 k^2; at t it has y = -4.9 t^2
+//   and vy = -9.8 t, so at 33 y = -5336.1 and vy = -323.4, and its angle is that of a velocity
+//   straight down, (atan2(-1, 0) x 180) / 3.1416 = -89.9998.
+// - Projectile 2 flies for one second: its launch at 49, (600, 532.65), and its final position at
+//   50, (5400, 534.25), x = 100, y = -104.9, vy = -9.8, speed sqrt(100^2 + 9.8^2) = 100.479 and
+//   angle -5.597; each is also a time mark, at the same place, and the key point is named.
+// A device-independent pixel p of the drawing stands for twips (p + 0.5) x 15 / zoom, and a mark
+// is named within 45 twips of it; the plot area is 600..5400 x 500..4500 twips.
 
 #include "ui/form1.h"
 
@@ -29,9 +34,11 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace quiravel::ui {
 namespace {
@@ -46,83 +53,97 @@ struct ProbeCase : test::NamedRow {
     const char* expected; // UTF-8; empty for no tooltip
 };
 
-// Worked by hand from the formulas above (and again in Python over all the steps). "both_n": near
-// points of both projectiles, projectile n's nearer; "edge": outside the plot area, near a point.
+// Worked by hand from the formulas above (distances checked again in Python).
+const char kP1At33[] = "Proyectil 1: t = 33,0; x = 100,0; y = -5336,1; vx = 0,0; vy = -323,4; "
+                       "rapidez = 323,4; ángulo = -90,0";
+const char kP2Final[] =
+    "Proyectil 2, Posición final: t = 50,00; x = 100,0; y = -104,9; vx = 100,0; "
+    "vy = -9,8; rapidez = 100,5; ángulo = -5,6";
 const ProbeCase kProbeCases[] = {
-    // (1102.5, 532.5): projectile 2's point j = 10, (1100, 532.67), t = 49 + 10 / 96 = 49.104,
-    // x = 10.42, y = -100.053; the next points are 50 twips away.
-    {{"point_2_at100"}, 100, true, {73, 35}, "Proyectil 2  t = 49,1  x = 10,4  y = -100,1"},
-    // (5392.5, 2257.5): projectile 1, 7.5 to the right, at t^2 = 1757.5 / 1.6: k = 3182, t =
-    // 33.146, y = -4.9 t^2 = -5383.37.
-    {{"point_1_at100"}, 100, true, {359, 150}, "Proyectil 1  t = 33,1  x = 100,0  y = -5383,4"},
-    // (5362.5, 532.5): projectile 2's j = 95, (5350, 534.22), 12.6 away, before projectile 1, 37.5
-    // away: t = 49.990, x = 98.96, y = -104.80.
-    {{"both_2_at100"}, 100, true, {357, 35}, "Proyectil 2  t = 50,0  x = 99,0  y = -104,8"},
-    // (5377.5, 532.5): projectile 1 22.50 away (k = 433, t = 4.510, y = -99.69), before
-    // projectile 2's last point, (5400, 534.25), 22.57 away.
-    {{"both_1_at100"}, 100, true, {358, 35}, "Proyectil 1  t = 4,5  x = 100,0  y = -99,7"},
-    // (3007.5, 2257.5), far from both: x = 3007.5 / 48 - 12.5 = 50.16, y = -3.0625 x 2257.5 +
-    // 1531.25 = -5382.34.
-    {{"between_at100"}, 100, true, {200, 150}, "x = 50,2  y = -5382,3"},
+    // (5392.5, 2242.5): projectile 1's time mark 33, (5400, 2242.4), 7.5 away.
+    {{"time_mark_at100"}, 100, true, {359, 149}, kP1At33},
+    // (607.5, 532.5): projectile 2's launch, 7.5 away, and its time mark at 49 at the same place.
+    {{"key_point_over_time_mark_at100"},
+     100,
+     true,
+     {40, 35},
+     "Proyectil 2, Lanzamiento: t = 49,00; x = 0,0; y = -100,0; vx = 100,0; vy = 0,0; "
+     "rapidez = 100,0; ángulo = 0,0"},
+    // (5392.5, 532.5): projectile 2's final position 7.70 away, before projectile 1's marks 4
+    // (5400, 525.6) and 5 (5400, 540), 10.19 and 10.61 away.
+    {{"nearer_projectile_at100"}, 100, true, {359, 35}, kP2Final},
+    // (5392.5, 3007.5), on projectile 1's drawn path between its marks 39 and 40, 74.3 and 53.0
+    // away: the world there, x = 4792.5 / 48 = 99.84, y = -2507.5 x 12250 / 4000 = -7679.22.
+    {{"between_marks_at100"}, 100, true, {359, 200}, "x = 99,8  y = -7679,2"},
+    // (5407.5, 532.5), right of the plot area: projectile 2's final position, 7.70 away.
+    {{"edge_at100"}, 100, true, {360, 35}, kP2Final},
+    // (5407.5, 4507.5), beyond the plot area's corner: projectile 1's final position there, 10.6
+    // away.
+    {{"corner_at100"},
+     100,
+     true,
+     {360, 300},
+     "Proyectil 1, Posición final: t = 50,00; x = 100,0; y = -12250,0; vx = 0,0; vy = -490,0; "
+     "rapidez = 490,0; ángulo = -90,0"},
     {{"margin_at100"}, 100, true, {20, 20}, ""},
-    // (5407.5, 2257.5), right of the plot area, although projectile 1 is 7.5 away.
-    {{"edge_at100"}, 100, true, {360, 150}, ""},
     {{"unpressed_at100"}, 100, false, {200, 150}, ""},
-    // At 200 % a pixel is 7.5 twips. (1098.75, 536.25): projectile 2's j = 10, 3.8 away.
-    {{"point_2_at200"}, 200, true, {146, 71}, "Proyectil 2  t = 49,1  x = 10,4  y = -100,1"},
-    // (5388.75, 2253.75): projectile 1's k = 3178, t = 33.104, y = -5369.84.
-    {{"point_1_at200"}, 200, true, {718, 300}, "Proyectil 1  t = 33,1  x = 100,0  y = -5369,8"},
-    // (5366.25, 536.25): projectile 2's j = 95 16.4 away, projectile 1 33.75.
-    {{"both_2_at200"}, 200, true, {715, 71}, "Proyectil 2  t = 50,0  x = 99,0  y = -104,8"},
-    // (5381.25, 536.25): projectile 1 18.75 away (k = 457, t = 4.760, y = -111.04), projectile 2's
-    // last point 18.86.
-    {{"both_1_at200"}, 200, true, {717, 71}, "Proyectil 1  t = 4,8  x = 100,0  y = -111,0"},
-    // (3003.75, 2253.75): x = 50.08, y = -5370.86.
-    {{"between_at200"}, 200, true, {400, 300}, "x = 50,1  y = -5370,9"},
+    // At 200 % a pixel is 7.5 twips. (5396.25, 2238.75): projectile 1's mark 33, 5.2 away.
+    {{"time_mark_at200"}, 200, true, {719, 298}, kP1At33},
+    // (5403.75, 536.25), right of the plot area: projectile 2's final position 4.2 away.
+    {{"edge_at200"}, 200, true, {720, 71}, kP2Final},
+    // (5396.25, 3003.75): the marks 39 and 40 are 70.3 and 56.4 away; x = 99.92, y = -7667.73.
+    {{"between_marks_at200"}, 200, true, {719, 400}, "x = 99,9  y = -7667,7"},
     {{"margin_at200"}, 200, true, {40, 40}, ""},
     {{"unpressed_at200"}, 200, false, {400, 300}, ""},
 };
 
-class PlotProbeTest : public testing::TestWithParam<std::tuple<ProbeCase, const char*>> {
+// A main form made in the Spanish locale, as the program makes it.
+class ProbeFormTest {
 protected:
-    PlotProbeTest() {
+    ProbeFormTest() {
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-        form.reset(new Form1); // as the program makes it
+        form.reset(new Form1);
         QLocale::setDefault(QLocale::c());
     }
-    ~PlotProbeTest() override {
+    ~ProbeFormTest() {
         form.reset();
         Zoom::Instance().Reset();
         QToolTip::hideText();
         EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, test::kPatienceMs));
     }
 
+    void Press(std::initializer_list<std::pair<int, int>> bars) {
+        for (const auto& [bar, value] : bars) {
+            Child<QScrollBar>(form.get(), QStringLiteral("HScroll%1").arg(bar))->setValue(value);
+        }
+        Child<QPushButton>(form.get(), QStringLiteral("Command1"))->click();
+    }
+
+    // The tooltip shown when the mouse rests on a pixel of the drawing; empty when none is.
+    std::string ToolTipAt(QPoint pixel) {
+        toolkit::PictureBox* plot =
+            Child<toolkit::PictureBox>(form.get(), QStringLiteral("Picture1"));
+        const QPoint at = plot->contentsRect().topLeft() + pixel;
+        // What Qt sends when the mouse rests there.
+        QHelpEvent rest(QEvent::ToolTip, at, plot->mapToGlobal(at));
+        QApplication::sendEvent(plot, &rest);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    }
+
     std::unique_ptr<Form1> form;
 };
+
+class PlotProbeTest : public ProbeFormTest,
+                      public testing::TestWithParam<std::tuple<ProbeCase, const char*>> {};
 
 TEST_P(PlotProbeTest, TooltipTellsWhatLiesUnderTheCursor) {
     const auto& [c, screen] = GetParam();
     test::ShowOn(*form, screen);
     ASSERT_EQ(test::ZoomUpTo(c.percent), c.percent);
     if (c.pressed) {
-        for (const auto& [bar, value] : {std::pair{3, 100}, std::pair{2, 49}, std::pair{6, -100},
-                                         std::pair{10, 100}, std::pair{11, 50}}) {
-            Child<QScrollBar>(form.get(), QStringLiteral("HScroll%1").arg(bar))->setValue(value);
-        }
-        Child<QPushButton>(form.get(), QStringLiteral("Command1"))->click();
+        Press({{3, 100}, {2, 49}, {6, -100}, {10, 100}, {11, 50}});
     }
-    toolkit::PictureBox* plot = Child<toolkit::PictureBox>(form.get(), QStringLiteral("Picture1"));
-    const QPoint at = plot->contentsRect().topLeft() + c.pixel;
-    // What Qt sends when the mouse rests there.
-    QHelpEvent rest(QEvent::ToolTip, at, plot->mapToGlobal(at));
-    QApplication::sendEvent(plot, &rest);
-    const QString expected = QString::fromUtf8(c.expected);
-    if (expected.isEmpty()) {
-        EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
-    } else {
-        EXPECT_TRUE(QToolTip::isVisible());
-        EXPECT_EQ(QToolTip::text().toStdString(), c.expected);
-    }
+    EXPECT_EQ(ToolTipAt(c.pixel), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlotProbeTest,
@@ -132,6 +153,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlotProbeTest,
                              return std::string(std::get<0>(info.param).name) + "_on_" +
                                     std::get<1>(info.param);
                          });
+
+// Projectile 1 thrown level at 20 from (0, 50) for 5 s, projectile 2 dropped from the origin. A
+// sweep step near the end, at t = 4.975, has x = 99.5 and y = -71.28, which a probe naming the
+// steps would show as "t = 5,0 x = 99,5 y = -71,3", where the formulas at 5 give 100 and -72.5.
+// The probe names the marks, each with the formulas' values at exactly its time. The extents are
+// x from 0 to 100 and y from -122.5 (projectile 2 at the end) to 50: sx = 600 + 48 x and sy =
+// (286250 - 4000 y) / 172.5.
+// - At 4.9: x = 98, y = 50 - 4.9 x 4.9^2 = -67.649, vy = -48.02, speed sqrt(20^2 + 48.02^2) =
+//   52.018 and angle (atan2(-48.02, 20) x 180) / 3.1416 = -67.388, at (5304, 3228.09).
+// - At 5, the final position: (100, -72.5), vy = -49, speed 52.924, angle -67.796, at (5400,
+//   3340.58) on the plot area's right edge.
+class ProbeFaultTest : public ProbeFormTest, public testing::Test {};
+
+TEST_F(ProbeFaultTest, NamesMarksWithTheirExactValuesUpToThePlotsEdge) {
+    test::ShowOn(*form, "large");
+    Press({{5, 50}, {9, 20}, {11, 5}});
+    // (5302.5, 3232.5), on the drawn path 4.7 from the mark at 4.9.
+    EXPECT_EQ(ToolTipAt({353, 215}), "Proyectil 1: t = 4,9; x = 98,0; y = -67,6; vx = 20,0; "
+                                     "vy = -48,0; rapidez = 52,0; ángulo = -67,4");
+    // (5407.5, 3337.5), right of the plot area, 8.1 from the final position.
+    EXPECT_EQ(ToolTipAt({360, 222}),
+              "Proyectil 1, Posición final: t = 5,00; x = 100,0; y = -72,5; vx = 20,0; "
+              "vy = -49,0; rapidez = 52,9; ángulo = -67,8");
+}
 
 } // namespace
 } // namespace quiravel::ui

@@ -309,12 +309,13 @@ INSTANTIATE_TEST_SUITE_P(Endings, EndingTest, testing::ValuesIn(kEndings), test:
 
 // A press of other settings mid-replay shows its own plot, as drawn at once: nothing of the
 // replayed one, no marker.
-// Mid-replay, the probe tells only what is shown and a copy takes the whole drawing. At 2 s of the
-// later launch projectile 2 is not launched yet: the tooltip beside its start (5400, 500), at the
-// centre of pixel (359, 33), (5392.5, 502.5) twips, gives the world there, x = 4792.5 / 48 =
-// 99.84375 and y = -2.5 * 490 / 4000 = -0.30625. Once the replay has stopped, projectile 2's
-// fall is named there: its step 3120, at t = 2520 / 480 = 5.25, has it at y = -4.9 * 0.25^2 =
-// -0.30625, drawn at (5400, 502.5), 7.5 twips away, nearer than any other.
+// Mid-replay, the probe names only the marks up to the replay's time, and a copy takes the whole
+// drawing. The later launch has a mark every 0.2. At 2 s projectile 2 is not launched yet: the
+// tooltip beside its start (5400, 500), at the centre of pixel (359, 33), (5392.5, 502.5) twips,
+// gives the world there, x = 4792.5 / 48 = 99.84375 and y = -2.5 * 490 / 4000 = -0.30625. At
+// 5.1 s only its launch there counts, 7.9 away. Once the replay has stopped, its time mark at 5.2
+// is nearer: y = -4.9 * 0.2^2 = -0.196, at sy = 500 + 4000 * 0.196 / 490 = 501.6, 7.55 away (the
+// mark at 5.4 is at 506.4, 8.45 away), with vy = -9.8 * 0.2 = -1.96.
 TEST_F(ReplayTest, ProbeTellsWhatIsShownAndCopyTakesTheWholeDrawing) {
     const Instant press = PressAtOnce(kLaterLaunch);
     const auto tooltip = [this] {
@@ -327,6 +328,10 @@ TEST_F(ReplayTest, ProbeTellsWhatIsShownAndCopyTakesTheWholeDrawing) {
     drive.At(2000);
     ASSERT_TRUE(drive.replay->IsRunning());
     EXPECT_EQ(tooltip(), QStringLiteral("x = 99.8  y = -0.3"));
+    drive.At(5100);
+    EXPECT_EQ(tooltip(), QString::fromUtf8("Proyectil 2, Lanzamiento: t = 5.00; x = 100.0; "
+                                           "y = 0.0; vx = 0.0; vy = 0.0; rapidez = 0.0; "
+                                           "ángulo = 0.0"));
 
     QAction* copy = nullptr;
     for (QAction* a : drive.plot->actions()) {
@@ -343,7 +348,8 @@ TEST_F(ReplayTest, ProbeTellsWhatIsShownAndCopyTakesTheWholeDrawing) {
 
     QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
     ExpectBackTo(press);
-    EXPECT_EQ(tooltip(), QStringLiteral("Proyectil 2  t = 5.3  x = 100.0  y = -0.3"));
+    EXPECT_EQ(tooltip(), QString::fromUtf8("Proyectil 2: t = 5.2; x = 100.0; y = -0.2; vx = 0.0; "
+                                           "vy = -2.0; rapidez = 2.0; ángulo = -90.0"));
     QToolTip::hideText();
 }
 

@@ -4,6 +4,8 @@
 #include "model/motion.h"
 #include "model/sweep.h"
 
+#include <QString>
+
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -15,6 +17,11 @@ struct Shot {
     SimulationInput Input;
     SweepReadouts Readouts;
 };
+
+// How the k-th earlier press shown with the last one (1 the most recent) is named with one of its
+// projectiles, as the copied table heads its columns and the probe names its marks: "Disparo
+// anterior 2, proyectil 1".
+QString EarlierShotName(std::size_t shot, const QString& projectile);
 
 // The earlier presses that a plot keeps to compare with, while keeping is on: each press that
 // draws is kept, the last kMostShown of them, and the next press draws those under its own. Off,

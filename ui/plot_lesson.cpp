@@ -43,8 +43,14 @@ struct Pace {
 };
 constexpr Pace kPaces[] = {{1, "1"}, {0.5, "½"}, {0.25, "¼"}};
 
-Rgb ColourOf(int projectile) {
-    return projectile == 1 ? kProjectile1Colour : projectile == 2 ? kProjectile2Colour : kBlack;
+// A point's projectile's colour: lighter for an earlier press's, black for a point of no one
+// projectile.
+Rgb ColourOf(int projectile, int shot = 0) {
+    const TrajectoryColours& colours = shot > 0 ? kFadedTrajectoryColours : kTrajectoryColours;
+    return projectile == 1 ? colours.Projectile1 : projectile == 2 ? colours.Projectile2 : kBlack;
+}
+Rgb ColourOf(const NamedPoint& point) {
+    return ColourOf(point.Projectile, point.Shot);
 }
 
 // The probe's text as its box shows it: the name, the time and the position, the velocity.
@@ -196,13 +202,21 @@ const ProbePoints& PlotLesson::Points() {
 }
 
 void PlotLesson::ExtendPoints(PointsExtension extension) {
-    HideProbe(true); // its point may be gone
     extensions.push_back(std::move(extension));
+    PointsChanged();
+}
+
+void PlotLesson::PointsChanged() {
+    HideProbe(true); // its point may be gone
     points.reset();
+    const bool mouseWasProbing = mouseProbed.has_value();
     mouseProbed.reset();
     ShowTimeMarks();
     ShowKeyPoints();
     ShowVectors();
+    if (mouseWasProbing) {
+        emit ProbeChanged();
+    }
 }
 
 std::optional<std::size_t> PlotLesson::Probed() const {
@@ -220,22 +234,19 @@ QList<const toolkit::Overlay*> PlotLesson::Overlays() const {
     return {&timeMarks, &tenthTimeMarks, &keyPoints, &vectors, &probeFigures, &replayTime};
 }
 
-QString PlotLesson::ToolTip(double x, double y, const QString& over) {
+QString PlotLesson::ToolTip(double x, double y) {
     if (!input) {
         return {};
     }
     const std::vector<NamedPoint>& named = Points().Points;
-    const NamedPoint* found =
-        over.isEmpty() ? NearestNamedPoint(named, x, y, replay.Time()) : nullptr;
+    const NamedPoint* found = NearestNamedPoint(named, x, y, replay.Time());
     const std::optional<std::size_t> probed =
         found ? std::optional<std::size_t>(static_cast<std::size_t>(found - named.data()))
               : std::nullopt;
     if (probed != mouseProbed) {
         mouseProbed = probed;
         ShowVectors();
-    }
-    if (!over.isEmpty()) {
-        return over;
+        emit ProbeChanged();
     }
     return found ? found->Text : CursorText(extents, x, y, format);
 }
@@ -273,6 +284,7 @@ bool PlotLesson::eventFilter(QObject* watched, QEvent* event) {
         if (mouseProbed) {
             mouseProbed.reset();
             ShowVectors();
+            emit ProbeChanged();
         }
         return false;
     default:
@@ -410,7 +422,7 @@ void PlotLesson::ShowProbe(Probe at) {
     const NamedPoint& point = PointAt(at);
     const auto x = static_cast<float>(point.X);
     const auto y = static_cast<float>(point.Y);
-    const Rgb colour = ColourOf(point.Projectile);
+    const Rgb colour = ColourOf(point);
     // The note beside the rings, clear of them by the note's own offset.
     const auto reach = static_cast<float>((kProbeRingRadius + 1) * toolkit::kTwipsPerPixel);
     probeFigures.SetFigures(
@@ -451,8 +463,8 @@ void PlotLesson::ShowTimeMarks() {
         if (point.IsTimeMark()) {
             const bool large = std::lround(point.T * 10) % tenth == 0;
             (large ? tenths : dots)
-                .push_back({static_cast<float>(point.X), static_cast<float>(point.Y),
-                            ColourOf(point.Projectile)});
+                .push_back(
+                    {static_cast<float>(point.X), static_cast<float>(point.Y), ColourOf(point)});
         }
     }
     timeMarks.SetDiscs(std::move(dots));
@@ -470,7 +482,7 @@ void PlotLesson::ShowKeyPoints() {
     for (const NamedPoint& point : Points().Points) {
         if (point.Mark && IsKeyPoint(point.Mark->Kind)) {
             rings.Rings.push_back({static_cast<float>(point.X), static_cast<float>(point.Y),
-                                   kKeyPointRadius, ColourOf(point.Projectile)});
+                                   kKeyPointRadius, ColourOf(point)});
         }
     }
     keyPoints.SetFigures(std::move(rings));
@@ -486,12 +498,11 @@ void PlotLesson::ShowVectors() {
         return;
     }
     std::vector<toolkit::ArrowsOverlay::Arrow> arrows;
-    const auto velocity = [&](double x, double y, double vx, double vy, int projectile) {
+    const auto velocity = [&](double x, double y, double vx, double vy, Rgb colour) {
         const auto sx = static_cast<float>(x);
         const auto sy = static_cast<float>(y);
         const auto dx = static_cast<float>(vx * arrowScale);
         const auto dy = static_cast<float>(-(vy * arrowScale)); // y grows downwards
-        const Rgb colour = ColourOf(projectile);
         arrows.push_back({sx, sy, dx, 0, colour, kComponentWidth});
         arrows.push_back({sx, sy, 0, dy, colour, kComponentWidth});
         arrows.push_back({sx, sy, dx, dy, colour, kVelocityWidth});
@@ -499,8 +510,7 @@ void PlotLesson::ShowVectors() {
     const auto atPoint = [&](std::size_t index) {
         const NamedPoint& point = Points().Points[index];
         if (point.Mark) {
-            velocity(point.X, point.Y, point.Mark->State.Vx, point.Mark->State.Vy,
-                     point.Projectile);
+            velocity(point.X, point.Y, point.Mark->State.Vx, point.Mark->State.Vy, ColourOf(point));
         }
     };
     const std::optional<std::size_t> probed = Probed();
@@ -514,7 +524,7 @@ void PlotLesson::ShowVectors() {
         if (const FlightPoint* step = replay.MarkedStep(projectile)) {
             const FlightState state =
                 StateAt(projectile == 1 ? input->Projectile1 : input->Projectile2, step->T);
-            velocity(step->ScreenX, step->ScreenY, state.Vx, state.Vy, projectile);
+            velocity(step->ScreenX, step->ScreenY, state.Vx, state.Vy, ColourOf(projectile));
         }
     }
     vectors.SetArrows(std::move(arrows));

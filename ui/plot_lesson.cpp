@@ -186,6 +186,7 @@ void PlotLesson::SetDescription(const QString& spoken) {
 const ProbePoints& PlotLesson::Points() {
     if (!points) {
         points = input ? MarkPoints(*input, extents, format) : ProbePoints();
+        markWalks = points->Walks.size();
         for (const PointsExtension& extend : extensions) {
             extend(*points);
         }
@@ -207,8 +208,13 @@ void PlotLesson::ExtendPoints(PointsExtension extension) {
 }
 
 void PlotLesson::PointsChanged() {
-    HideProbe(true); // its point may be gone
+    if (probe && probe->walk >= markWalks) {
+        HideProbe(true);
+    }
     points.reset();
+    if (probe) {
+        ShowProbe(*probe, true); // the marks come first, in the same walks
+    }
     const bool mouseWasProbing = mouseProbed.has_value();
     mouseProbed.reset();
     ShowTimeMarks();
@@ -414,8 +420,8 @@ void PlotLesson::StepReplay(int key) {
     SetDescription(QStringLiteral("t ") + format.Text(replay.Time()));
 }
 
-void PlotLesson::ShowProbe(Probe at) {
-    if (probe && probe->walk == at.walk && probe->place == at.place) {
+void PlotLesson::ShowProbe(Probe at, bool anew) {
+    if (!anew && probe && probe->walk == at.walk && probe->place == at.place) {
         return;
     }
     probe = at;
@@ -432,7 +438,8 @@ void PlotLesson::ShowProbe(Probe at) {
          {{x - reach, y - reach, x + reach, y + reach, NoteText(point.Text)}}});
     probeFigures.SetShown(true);
     ShowVectors();
-    SetDescription(point.Spoken);
+    // Shown anew, its description changes without a word: the probe has not moved.
+    SetDescription(anew ? QString() : point.Spoken);
     emit ProbeChanged();
 }
 

@@ -97,8 +97,9 @@ public:
     // again.
     using PointsExtension = std::function<void(ProbePoints&)>;
     void ExtendPoints(PointsExtension extension);
-    // What the extensions add has changed: the points are worked out anew when next needed, and
-    // a probe shown is hidden, as its point may be gone.
+    // What the extensions add has changed: the points are worked out anew. A keyboard probe on a
+    // mark of the press stays there, its text as it is now; one on an added point is hidden, as
+    // its point may be gone.
     void PointsChanged();
     // The keyboard's probed point, an index into Points().Points; none while it is hidden.
     std::optional<std::size_t> Probed() const;
@@ -131,7 +132,9 @@ private:
     bool KeyPressed(int key);
     void Walk(int key);
     void StepReplay(int key);
-    void ShowProbe(Probe at);
+    // Shows the keyboard's probe at `at`; again, with its point's text as it is now, when
+    // `anew`.
+    void ShowProbe(Probe at, bool anew = false);
     // Hides the keyboard's probe; `describe`: and gives the plot its description without it.
     void HideProbe(bool describe);
     // Whether the point counts now: while a replay runs, only up to its time.
@@ -173,6 +176,7 @@ private:
     PlotExtents extents;
     double arrowScale = 0; // twips of the plot per unit of velocity
     std::optional<ProbePoints> points;
+    std::size_t markWalks = 0;     // the walks of the press's own marks, first in points
     std::vector<double> markTimes; // of every point of a walk, ascending, each once
     std::vector<PointsExtension> extensions;
 

@@ -1,10 +1,26 @@
 #pragma once
 
 #include <QHash>
+#include <QSize>
 
 #include <utility>
 
 namespace quiravel::toolkit {
+
+// What every look a style keeps depends on, whatever else its own does: the size drawn, the
+// device pixel ratio, the states, the direction and the palette.
+struct LookKey {
+    QSize size;
+    qreal ratio;
+    int states;
+    int direction;
+    qint64 palette;
+    friend bool operator==(const LookKey&, const LookKey&) = default;
+    friend size_t qHash(const LookKey& key, size_t seed = 0) {
+        return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.states,
+                          key.direction, key.palette);
+    }
+};
 
 // Looks that a style draws once and copies after, each kept by what its pixels depend on: Key, with
 // operator== and qHash. What the looks kept take is held to a budget, in a unit the cache is given

@@ -4,6 +4,7 @@
 #include "toolkit/form.h"
 #include "toolkit/overlay.h"
 #include "toolkit/picture_box_accessible.h"
+#include "toolkit/shared_style.h"
 #include "toolkit/tool_tip.h"
 #include "toolkit/zoom.h"
 
@@ -20,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolTip>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -282,7 +284,32 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         // The style draws a plain border in the widget's foreground colour.
         frame.palette.setColor(foregroundRole(), frame.palette.color(QPalette::Highlight));
     }
-    style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
+    if (!DrawPlainBorder(painter, frame)) {
+        style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
+    }
+}
+
+// Fusion draws a plain box as a rectangle outlined with a pen of one pixel for each pixel of the
+// line width (qDrawPlainRect). Where a pixel is a device pixel, the same pixels are four fills,
+// which cost a tenth as much; elsewhere, or in another style, the style draws the border.
+bool PictureBox::DrawPlainBorder(QPainter& painter, const QStyleOptionFrame& frame) const {
+    const QColor colour = frame.palette.color(foregroundRole());
+    const QRect& r = frame.rect;
+    const int line = frame.lineWidth;
+    const QTransform& device = painter.deviceTransform();
+    if (!IsFusion(*style()) || frame.frameShape != QFrame::Box ||
+        (frame.state & (QStyle::State_Sunken | QStyle::State_Raised)) || colour.alpha() != 255 ||
+        line < 1 || r.width() <= 2 * line || r.height() <= 2 * line ||
+        painter.device()->devicePixelRatio() != 1 || device.type() > QTransform::TxTranslate ||
+        device.dx() != std::floor(device.dx()) || device.dy() != std::floor(device.dy())) {
+        return false;
+    }
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), line), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() - line + 1, r.width(), line), colour);
+    painter.fillRect(QRect(r.left(), r.top() + line, line, r.height() - 2 * line), colour);
+    painter.fillRect(QRect(r.right() - line + 1, r.top() + line, line, r.height() - 2 * line),
+                     colour);
+    return true;
 }
 
 void PictureBox::changeEvent(QEvent* event) {

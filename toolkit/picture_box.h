@@ -19,6 +19,7 @@
 #include <vector>
 
 class QMenu;
+class QStyleOptionFrame;
 
 namespace quiravel::toolkit {
 
@@ -142,6 +143,9 @@ private:
         }
     }
     void EnsureDrawing();
+    // Draws the border of `frame` as the style would, where that can be done with fills; false when
+    // it cannot, and the style must draw it.
+    bool DrawPlainBorder(QPainter& painter, const QStyleOptionFrame& frame) const;
     void ZoomChanged(double zoom);
     void ShowContextMenu(const QPoint& globalPosition);
     // Shows the source's text for `position` of the widget beside the cursor at `globalPosition`,

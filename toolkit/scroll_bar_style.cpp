@@ -71,16 +71,6 @@ bool Magnifies(const QStyleOption& option, double zoom) {
     return zoom != 1.0 && !option.rect.isEmpty();
 }
 
-// Whether the style draws as Fusion, also through proxy styles over it, such as the program's own
-// application style.
-bool IsFusion(const QStyle& style) {
-    const QStyle* drawing = &style;
-    while (const auto* proxy = qobject_cast<const QProxyStyle*>(drawing)) {
-        drawing = proxy->baseStyle();
-    }
-    return drawing->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
-}
-
 // Font metrics whose font dpi is `dpi`, the dpi by which Qt's styles scale their sizes.
 QFontMetrics AtDpi(const QFont& font, int dpi) {
     QImage device(1, 1, QImage::Format_Mono);
@@ -114,7 +104,10 @@ constexpr qsizetype kLookBytesKept = 1 << 19;
 } // namespace
 
 ScrollBarStyle::ScrollBarStyle()
-    : looks(kLookBytesKept, [](const QImage& look) { return look.sizeInBytes(); }) {}
+    : looks(kLookBytesKept, [](const QImage& look) { return look.sizeInBytes(); })
+    , partsKept(kLookBytesKept, [](const BarParts& parts) {
+        return parts.groove.sizeInBytes() + parts.buttons.sizeInBytes();
+    }) {}
 
 void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                         QPainter* painter, const QWidget* widget) const {
@@ -234,11 +227,8 @@ void ScrollBarStyle::DrawOnCallingThread(ComplexControl control, const QStyleOpt
     }
     const bool atRest = option->activeSubControls == SC_None &&
                         (option->state & ~kRestingStates) == QStyle::State_None;
-    const BarKey key{option->rect.size(),
-                     ratio,
-                     static_cast<int>(option->state),
-                     static_cast<int>(option->direction),
-                     option->palette.cacheKey(),
+    const BarKey key{{option->rect.size(), ratio, static_cast<int>(option->state),
+                      static_cast<int>(option->direction), option->palette.cacheKey()},
                      bar->minimum,
                      bar->maximum,
                      bar->sliderPosition,
@@ -250,6 +240,52 @@ void ScrollBarStyle::DrawOnCallingThread(ComplexControl control, const QStyleOpt
         painter->drawImage(area.topLeft(), *kept);
         return;
     }
+    if (!atRest) {
+        const QImage joined = DrawInPieces(control, *bar, area, first, second, ratio, widget);
+        painter->drawImage(area.topLeft(), joined);
+        return;
+    }
+    // Fusion draws a bar's groove, then its thumb, then its arrow buttons, and the groove and the
+    // buttons are the same under every thumb. So the groove is drawn in pieces once, and the
+    // buttons once on a transparent image; a look is the groove with the thumb drawn over it and
+    // the buttons laid over that. Laid over, the buttons have the pixels drawing them gives: where
+    // they can meet the thumb they fill their rectangles first, and are opaque; elsewhere each of
+    // their pixels is one line's, and a pixel laid over another blends as a line drawn over it
+    // does. The thumb's lines are no longer than the first piece, so no fill of theirs reaches the
+    // pool.
+    const BarParts* parts = partsKept.Find(key.groove);
+    if (!parts) {
+        QStyleOptionSlider grooveOnly(*bar);
+        grooveOnly.subControls &= SC_ScrollBarGroove;
+        QStyleOptionSlider buttonsOnly(*bar);
+        buttonsOnly.subControls &= SC_ScrollBarSubLine | SC_ScrollBarAddLine;
+        QImage buttons(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        buttons.setDevicePixelRatio(ratio);
+        buttons.fill(Qt::transparent);
+        QPainter onButtons(&buttons);
+        onButtons.translate(-area.topLeft());
+        QProxyStyle::drawComplexControl(control, &buttonsOnly, &onButtons, widget);
+        onButtons.end();
+        parts = &partsKept.Keep(
+            key.groove,
+            {DrawInPieces(control, grooveOnly, area, first, second, ratio, widget), buttons});
+    }
+    QStyleOptionSlider thumbOnly(*bar);
+    thumbOnly.subControls &= SC_ScrollBarSlider;
+    QImage look = parts->groove.copy();
+    QPainter onLook(&look);
+    onLook.translate(-area.topLeft());
+    QProxyStyle::drawComplexControl(control, &thumbOnly, &onLook, widget);
+    onLook.drawImage(area.topLeft(), parts->buttons);
+    onLook.end();
+    painter->drawImage(area.topLeft(), look);
+    looks.Keep(key, std::move(look));
+}
+
+QImage ScrollBarStyle::DrawInPieces(ComplexControl control, const QStyleOptionSlider& bar,
+                                    const QRect& area, const QRect& first, const QRect& second,
+                                    qreal ratio, const QWidget* widget) const {
+    const int half = bar.rect.width() / 2;
     QRect firstKept = area;
     firstKept.setRight(half - 1);
     QRect secondKept = area;
@@ -265,17 +301,14 @@ void ScrollBarStyle::DrawOnCallingThread(ComplexControl control, const QStyleOpt
         piece.fill(Qt::transparent);
         QPainter onPiece(&piece);
         onPiece.translate(-drawn.topLeft());
-        QProxyStyle::drawComplexControl(control, option, &onPiece, widget);
+        QProxyStyle::drawComplexControl(control, &bar, &onPiece, widget);
         onPiece.end();
         onJoined.drawImage(
             kept.topLeft(), piece,
             QRectF(QPointF(kept.topLeft() - drawn.topLeft()) * ratio, QSizeF(kept.size()) * ratio));
     }
     onJoined.end();
-    painter->drawImage(area.topLeft(), joined);
-    if (atRest) {
-        looks.Keep(key, std::move(joined));
-    }
+    return joined;
 }
 
 QStyle* SharedScrollBarStyle() {

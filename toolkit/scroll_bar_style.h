@@ -51,17 +51,20 @@ private:
     // the pixels kept from it (Qt rasterizes a shape cut by the edge of what it draws on a little
     // differently, so no kept pixel may come from a cut shape), and the pieces are joined. A bar at
     // rest (no part of it hovered or pressed) is drawn so once for each look, and copied after
-    // that.
+    // that; of a bar at rest only the groove is drawn in pieces, once for all the bars it lies
+    // under (see the end of DrawOnCallingThread).
     void DrawOnCallingThread(ComplexControl control, const QStyleOptionComplex* option,
                              QPainter* painter, const QWidget* widget) const;
+    // The bar drawn twice, into `first` and `second` of its `area`, each piece keeping its half,
+    // and the halves joined into an image of the area.
+    QImage DrawInPieces(ComplexControl control, const QStyleOptionSlider& bar, const QRect& area,
+                        const QRect& first, const QRect& second, qreal ratio,
+                        const QWidget* widget) const;
 
-    // What the look of a bar at rest depends on.
+    // What the look of a bar at rest depends on: the look of its groove, which does not depend on
+    // the thumb, and the thumb.
     struct BarKey {
-        QSize size;
-        qreal ratio;
-        int states;
-        int direction;
-        qint64 palette;
+        LookKey groove;
         int minimum;
         int maximum;
         int position;
@@ -71,12 +74,18 @@ private:
         int subControls;
         friend bool operator==(const BarKey&, const BarKey&) = default;
         friend size_t qHash(const BarKey& key, size_t seed = 0) {
-            return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.states,
-                              key.direction, key.palette, key.minimum, key.maximum, key.position,
-                              key.value, key.pageStep, key.upsideDown, key.subControls);
+            return qHashMulti(seed, key.groove, key.minimum, key.maximum, key.position, key.value,
+                              key.pageStep, key.upsideDown, key.subControls);
         }
     };
     mutable LookCache<BarKey, QImage> looks;
+    // The parts of a bar at rest that do not depend on its thumb, each on an image of the bar's
+    // area: the groove, and the arrow buttons on a transparent one.
+    struct BarParts {
+        QImage groove;
+        QImage buttons;
+    };
+    mutable LookCache<LookKey, BarParts> partsKept;
 
     // While true, the base style works on a bar's 100 % layout, and every question it asks back
     // gets the base style's own answer.

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QRectF>
 #include <QTextLayout>
@@ -96,9 +98,21 @@ class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleEditableTextInterface {
 public:
     explicit TextBoxAccessible(QLineEdit* box)
-        : QAccessibleWidget(box, QAccessible::EditableText) {
-        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
-        addControllingSignal(QStringLiteral("returnPressed()"));
+        : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    // The box controls what its text's changes and Return reach, as Qt's own line edit does. Qt
+    // looks its controlling signals up by name, which costs as much as making the rest of the
+    // interface; they are named when first asked for, since only the relations read them, and Qt
+    // makes the interface of every widget shown.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        if (!signalsNamed) {
+            auto* self = const_cast<TextBoxAccessible*>(this);
+            self->addControllingSignal(QStringLiteral("textChanged(QString)"));
+            self->addControllingSignal(QStringLiteral("returnPressed()"));
+            self->signalsNamed = true;
+        }
+        return QAccessibleWidget::relations(match);
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -228,6 +242,8 @@ private:
     bool Shown() const { return Box()->echoMode() == QLineEdit::Normal; }
     // Offset -2 stands for the caret's position.
     int AtCursor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+
+    bool signalsNamed = false; // the controlling signals, by relations()
 };
 
 // The box lays its text out in one line of its font, in its direction, and shows it shifted so

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <utility>
 
 namespace quiravel::toolkit {
@@ -24,6 +25,12 @@ constexpr QStyle::State kPanelStates = QStyle::State_Enabled | QStyle::State_Has
 // box, so more are kept only in odd uses.
 constexpr int kLargestCachedSide = 1024;
 constexpr qsizetype kPanelsKept = 64;
+
+// The width of the panel that wider ones are made from, and how much of each of its ends they
+// take as it is: more than Fusion's rounded corners, its outline and the ends of its inner shadow
+// reach into, at any zoom of the corners.
+constexpr int kReferenceWidth = 32;
+constexpr int kPanelEnd = 12;
 
 } // namespace
 
@@ -41,25 +48,66 @@ void TextBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         return;
     }
     const qreal ratio = painter->device()->devicePixelRatio();
-    const PanelKey key{size,
-                       ratio,
-                       static_cast<int>(option->state & kPanelStates),
-                       frame->lineWidth,
-                       option->palette.cacheKey(),
-                       static_cast<int>(option->direction)};
+    const PanelKey key{{size, ratio, static_cast<int>(option->state & kPanelStates),
+                        static_cast<int>(option->direction), option->palette.cacheKey()},
+                       frame->lineWidth};
     const QPixmap* found = panels.Find(key);
     if (!found) {
-        QPixmap panel(size * ratio);
-        panel.setDevicePixelRatio(ratio);
-        panel.fill(Qt::transparent);
-        QStyleOptionFrame atOrigin(*frame);
-        atOrigin.rect.moveTo(0, 0);
-        QPainter onPanel(&panel);
-        QProxyStyle::drawPrimitive(element, &atOrigin, &onPanel, widget);
-        onPanel.end();
+        QPixmap panel = Panel(*frame, key, widget);
         found = &panels.Keep(key, std::move(panel));
     }
     painter->drawPixmap(option->rect.topLeft(), *found);
+}
+
+QPixmap TextBoxStyle::Panel(const QStyleOptionFrame& frame, const PanelKey& key,
+                            const QWidget* widget) const {
+    const QSize size = frame.rect.size();
+    const qreal ratio = key.look.ratio;
+    // Fusion's panel is the same down every column between its rounded ends, whatever its width:
+    // a wide panel is the one of the reference width with its middle column repeated. Its edges
+    // fall on whole device pixels at a whole pixel ratio only.
+    if (size.width() <= kReferenceWidth || !IsFusion(*baseStyle()) ||
+        frame.palette.brush(QPalette::Base).style() != Qt::SolidPattern) {
+        return Drawn(frame, size, ratio, widget);
+    }
+    // The reference panel is kept as the panel of its size.
+    PanelKey referenceKey = key;
+    referenceKey.look.size.setWidth(kReferenceWidth);
+    const QPixmap* kept = panels.Find(referenceKey);
+    const QImage reference =
+        (kept ? *kept
+              : panels.Keep(referenceKey,
+                            Drawn(frame, QSize(kReferenceWidth, size.height()), ratio, widget)))
+            .toImage();
+    if (reference.depth() != 32) {
+        return Drawn(frame, size, ratio, widget);
+    }
+    QImage panel(size * ratio, reference.format());
+    panel.setDevicePixelRatio(ratio);
+    const int end = static_cast<int>(kPanelEnd * ratio);
+    const int width = panel.width();
+    const int shift = width - reference.width();
+    for (int y = 0; y < panel.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(reference.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(panel.scanLine(y));
+        std::copy(from, from + end, to);
+        std::fill(to + end, to + width - (reference.width() - end), from[end]);
+        std::copy(from + end, from + reference.width(), to + end + shift);
+    }
+    return QPixmap::fromImage(std::move(panel));
+}
+
+QPixmap TextBoxStyle::Drawn(const QStyleOptionFrame& frame, QSize size, qreal ratio,
+                            const QWidget* widget) const {
+    QPixmap panel(size * ratio);
+    panel.setDevicePixelRatio(ratio);
+    panel.fill(Qt::transparent);
+    QStyleOptionFrame atOrigin(frame);
+    atOrigin.rect = QRect(QPoint(0, 0), size);
+    QPainter onPanel(&panel);
+    QProxyStyle::drawPrimitive(PE_PanelLineEdit, &atOrigin, &onPanel, widget);
+    onPanel.end();
+    return panel;
 }
 
 QStyle* SharedTextBoxStyle() {

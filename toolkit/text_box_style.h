@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QProxyStyle>
 
+class QStyleOptionFrame;
+
 namespace quiravel::toolkit {
 
 // The application's style for text boxes, with one change: the panel of a line edit (its
@@ -21,19 +23,20 @@ public:
 private:
     // What a panel's pixels depend on.
     struct PanelKey {
-        QSize size;
-        qreal ratio;
-        int states;
+        LookKey look;
         int lineWidth;
-        qint64 palette;
-        int direction;
         friend bool operator==(const PanelKey&, const PanelKey&) = default;
         friend size_t qHash(const PanelKey& key, size_t seed = 0) {
-            return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.states,
-                              key.lineWidth, key.palette, key.direction);
+            return qHashMulti(seed, key.look, key.lineWidth);
         }
     };
     mutable LookCache<PanelKey, QPixmap> panels;
+
+    // The panel of `frame`, of `key`, at (0, 0) of a transparent pixmap.
+    QPixmap Panel(const QStyleOptionFrame& frame, const PanelKey& key, const QWidget* widget) const;
+    // The same as the base style draws it, at `size`.
+    QPixmap Drawn(const QStyleOptionFrame& frame, QSize size, qreal ratio,
+                  const QWidget* widget) const;
 };
 
 // The one TextBoxStyle of the application, made on first use and destroyed with the

@@ -65,7 +65,7 @@ toolkit::HScrollBar* MakeScrollBar(toolkit::Form* form, const QString& name, int
 
 QLineEdit* MakeTextBox(toolkit::Form* form, const QString& name, const QString& text,
                        const QRect& twips) {
-    auto* box = new QLineEdit(text, form);
+    auto* box = new QLineEdit(form);
     box->setObjectName(name);
     box->setStyle(toolkit::SharedTextBoxStyle());
     form->Place(box, twips);
@@ -75,6 +75,9 @@ QLineEdit* MakeTextBox(toolkit::Form* form, const QString& name, const QString& 
     // and in locales whose minus sign carries a right-to-left mark only negative numbers would
     // stand at the right.
     box->setAlignment(QStyle::visualAlignment(form->layoutDirection(), box->alignment()));
+    // The text last: a line edit lays its text out again when it is made, given its font and
+    // given a style.
+    box->setText(text);
     return box;
 }
 

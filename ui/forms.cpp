@@ -5,12 +5,17 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 
-// The window icon as an XPM array, `window_icon_xpm`: read by QPixmap directly, with no image
-// plugin to look for at start-up.
+// The window icon as an XPM array, `window_icon_xpm`, compiled in: no image plugin to look for at
+// start-up.
 #include "ui/resources/quiravel.xpm"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 
 namespace quiravel::ui {
 
@@ -30,6 +35,31 @@ QIcon* windowIcon = nullptr;
 void ReleaseWindowIcon() {
     delete windowIcon;
     windowIcon = nullptr;
+}
+
+// The picture of an XPM array of one character a pixel whose colours are "c #RRGGBB" or "c None",
+// as the window icon's is; as Qt's XPM reader reads it, in a tenth of the time.
+QImage XpmImage(const char* const* xpm) {
+    int width = 0;
+    int height = 0;
+    int colours = 0;
+    std::sscanf(xpm[0], "%d %d %d", &width, &height, &colours);
+    std::array<QRgb, 256> palette{}; // characters not in the table: transparent
+    for (int n = 0; n < colours; ++n) {
+        const char* entry = xpm[1 + n];
+        const char* colour = entry + 4; // past "<character> c "
+        palette[static_cast<unsigned char>(entry[0])] =
+            colour[0] == '#' ? 0xff000000u | std::strtoul(colour + 1, nullptr, 16) : 0u;
+    }
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        const char* row = xpm[1 + colours + y];
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            line[x] = palette[static_cast<unsigned char>(row[x])];
+        }
+    }
+    return image;
 }
 
 template <typename F> F* Loaded(const QPointer<F>& form) {
@@ -83,7 +113,7 @@ int RunProgram() {
 
 QIcon WindowIcon() {
     if (!windowIcon) {
-        windowIcon = new QIcon(QPixmap(window_icon_xpm));
+        windowIcon = new QIcon(QPixmap::fromImage(XpmImage(window_icon_xpm)));
         qAddPostRoutine(ReleaseWindowIcon);
     }
     return *windowIcon;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
+#include <QImage>
+#include <QPalette>
 #include <QTest>
 
 #include <algorithm>
@@ -188,6 +191,45 @@ TEST_F(PictureBoxTest, DrawsWhatWasDrawnBeforeItWasFirstShown) {
     const qreal ratio = image.devicePixelRatio();
     EXPECT_EQ(image.pixelColor(static_cast<int>(100 * ratio), static_cast<int>(100 * ratio)),
               QColor(0, 0, 225));
+}
+
+// The border has the pixels of the style's plain box of its line width, which the zoom sets.
+TEST(PictureBoxBorderTest, IsTheStylesPlainBoxOfItsLineWidth) {
+    for (int line : {1, 2, 3}) {
+        PictureBox box;
+        box.setLineWidth(line);
+        // A border colour that no pixel left unpainted has.
+        QPalette palette = box.palette();
+        palette.setColor(box.foregroundRole(), QColor(200, 30, 40));
+        box.setPalette(palette);
+        QFrame frame;
+        frame.setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame.setLineWidth(line);
+        frame.setPalette(box.palette());
+        frame.setForegroundRole(box.foregroundRole());
+        box.resize(60, 40);
+        frame.resize(60, 40);
+        const QImage shown = box.grab().toImage();
+        const QImage expected = frame.grab().toImage();
+        ASSERT_EQ(shown.size(), expected.size());
+        const qreal ratio = shown.devicePixelRatio();
+        const QRect inside(
+            QPointF(QPointF(box.contentsRect().topLeft()) * ratio).toPoint(),
+            QPointF(QPointF(box.contentsRect().bottomRight() + QPoint(1, 1)) * ratio).toPoint() -
+                QPoint(1, 1));
+        int compared = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (inside.contains(x, y)) {
+                    continue;
+                }
+                ++compared;
+                ASSERT_EQ(shown.pixel(x, y), expected.pixel(x, y))
+                    << "line width " << line << ", device pixel (" << x << ", " << y << ")";
+            }
+        }
+        EXPECT_GT(compared, 0);
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
 #include <QWidget>
 
@@ -35,6 +36,29 @@ struct TextCase {
 
 std::ostream& operator<<(std::ostream& out, const TextCase& c) {
     return out << c.name;
+}
+
+// What the box's text changes and Return reach, it controls, as Qt's own line edit does; what
+// only its caret moves reach, it does not.
+TEST(TextBoxRelationTest, ControlsWhatItsTextAndReturnReach) {
+    InstallTextBoxAccessible();
+    QWidget form;
+    auto* box = new QLineEdit(&form);
+    auto* mirror = new QLineEdit(&form);
+    auto* target = new QLineEdit(&form);
+    auto* caretOnly = new QLineEdit(&form);
+    QObject::connect(box, &QLineEdit::textChanged, mirror, &QLineEdit::setText);
+    QObject::connect(box, &QLineEdit::returnPressed, target, &QLineEdit::clear);
+    QObject::connect(box, &QLineEdit::cursorPositionChanged, caretOnly, &QLineEdit::clear);
+    QAccessibleInterface* accessible = Accessible(*box);
+    ASSERT_NE(accessible, nullptr);
+    QSet<QObject*> controlled;
+    for (const auto& [other, relation] : accessible->relations(QAccessible::Controlled)) {
+        EXPECT_EQ(relation, QAccessible::Controlled);
+        controlled.insert(other->object());
+    }
+    EXPECT_EQ(controlled, (QSet<QObject*>{mirror, target}));
+    EXPECT_TRUE(Accessible(*mirror)->relations(QAccessible::Controlled).isEmpty());
 }
 
 class TextRunTest : public testing::TestWithParam<TextCase> {};

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 
@@ -111,6 +112,52 @@ TEST_P(TextBoxStyleTest, OtherElementsAreLeftToTheBaseStyle) {
     };
     EXPECT_EQ(draw(style), draw(*plain));
 }
+
+// What the style does with a panel it draws itself: drawn by the base style at (0, 0) of a
+// transparent pixmap, which is then drawn in its place.
+QImage DrawThroughPixmap(const QStyle& base, const Panel& panel, qreal ratio) {
+    QPixmap pixmap(panel.size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter onPixmap(&pixmap);
+    const QStyleOptionFrame atOrigin = OptionFor(panel, QPoint(0, 0));
+    base.drawPrimitive(QStyle::PE_PanelLineEdit, &atOrigin, &onPixmap);
+    onPixmap.end();
+    QImage image((panel.size + QSize(6, 4)) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(QColor(200, 200, 200));
+    QPainter painter(&image);
+    painter.drawPixmap(QPoint(3, 2), pixmap);
+    return image;
+}
+
+// At a whole pixel ratio, where panels are kept, a panel of any width, however the style makes it,
+// has exactly the pixels of the base style's panel of that width: the widths about the one wider
+// panels are made from, the main form's, and a wide one, at the heights of the main form's boxes
+// at 100, 150 and 300 %.
+class TextBoxPanelWidthTest : public testing::TestWithParam<qreal> {};
+
+TEST_P(TextBoxPanelWidthTest, PanelsOfEveryWidthHaveTheBaseStylesPixels) {
+    const qreal ratio = GetParam();
+    TextBoxStyle style;
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(style.baseStyle()->name()));
+    ASSERT_NE(plain, nullptr);
+    for (int height : {19, 28, 57}) {
+        for (int width : {24, 31, 32, 33, 34, 40, 73, 81, 97, 146, 500}) {
+            for (QStyle::State state : {QStyle::State(QStyle::State_Enabled),
+                                        QStyle::State_Enabled | QStyle::State_HasFocus}) {
+                const Panel panel{{width, height}, state, Qt::white, "panel"};
+                EXPECT_EQ(Draw(style, panel, ratio), DrawThroughPixmap(*plain, panel, ratio))
+                    << width << " x " << height << ", state " << state.toInt();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeRatios, TextBoxPanelWidthTest, testing::Values(1.0, 2.0),
+                         [](const testing::TestParamInfo<qreal>& info) {
+                             return "ratio_" + std::to_string(static_cast<int>(info.param * 10));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Ratios, TextBoxStyleTest, testing::Values(1.0, 2.0, 1.5),
                          [](const testing::TestParamInfo<qreal>& info) {

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/forms.h"
 
 #include "support/widget_helpers.h"
 
@@ -7,7 +8,10 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
@@ -15,6 +19,9 @@
 
 #include <memory>
 #include <ostream>
+
+// The window icon's picture, `window_icon_xpm`.
+#include "ui/resources/quiravel.xpm"
 
 namespace quiravel::ui {
 namespace {
@@ -161,6 +168,15 @@ TEST_F(Form2Test, BothFormsCarryTheSame32By32IconOf16Colours) {
     EXPECT_EQ(picture.size(), QSize(32, 32));
     EXPECT_LE(Colours(picture).size(), 16);
     EXPECT_EQ(mainIcon.pixmap(QSize(32, 32), 1.0).toImage(), picture);
+}
+
+// The icon has the pixels of its picture as Qt's XPM reader reads it.
+TEST_F(Form2Test, IconIsItsPictureAsQtReadsIt) {
+    const QImage read = QPixmap(window_icon_xpm).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(read.size(), QSize(32, 32));
+    EXPECT_EQ(
+        WindowIcon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+        read);
 }
 
 } // namespace

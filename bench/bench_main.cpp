@@ -55,6 +55,17 @@ int main(int argc, char* argv[]) {
             },
             input);
     }
+    // The same, each press finding the five drawn at other extents than its own.
+    for (const auto& input : kInputs) {
+        if (input.plotted) {
+            add(
+                "press_over_5_earlier_rescaled",
+                [](benchmark::State& state, const quiravel::bench::BenchInput& in) {
+                    quiravel::bench::Press(state, in, false, 5, true);
+                },
+                input);
+        }
+    }
     for (const auto& input : kInputs) {
         add("model", quiravel::bench::Model, input);
     }

@@ -13,8 +13,12 @@ namespace quiravel::bench {
 // A press of "Aceptar" on a shown main form, up to the end of the repaint it causes; with
 // blankReadouts, each press also changes the eight readout boxes. With `earlier` above 0,
 // "Conservar disparos anteriores" is on and that many presses of other settings were made before,
-// so that each press draws the last of them (five at the most) under its own.
-void Press(benchmark::State& state, const BenchInput& input, bool blankReadouts, int earlier = 0);
+// so that each press draws the last of them (five at the most) under its own: the first timed
+// press, and then the presses before it, since each is kept. With `rescaled`, every timed press
+// finds those earlier presses again (forgotten and pressed anew, untimed), as the last of them drew
+// them: in a plot that the press widens, so that each is drawn at other extents.
+void Press(benchmark::State& state, const BenchInput& input, bool blankReadouts, int earlier = 0,
+           bool rescaled = false);
 // `count` presses of the settings of `input` with both speeds lower, by 5, 10 and so on: other
 // flights in smaller plots. The most slowed first.
 std::vector<SimulationInput> EarlierPresses(const SimulationInput& input, int count);

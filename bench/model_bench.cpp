@@ -4,7 +4,9 @@
 
 #include "model/frame.h"
 #include "model/plot.h"
+#include "toolkit/image_fill.h"
 
+#include <optional>
 #include <vector>
 
 #include <QImage>
@@ -76,8 +78,13 @@ void Model(benchmark::State& state, const BenchInput& bench) {
 
 void ModelOverEarlier(benchmark::State& state, const BenchInput& bench) {
     const test::PlainFormat format;
-    const std::vector<SimulationInput> earlier = EarlierPresses(bench.input, 5);
     NullSurface surface;
+    std::vector<KeptFlight> earlier;
+    for (const SimulationInput& press : EarlierPresses(bench.input, 5)) {
+        if (const std::optional<PressResult> drawn = PlotPress(press, surface, format)) {
+            earlier.emplace_back(press, drawn->Extents, drawn->Flight);
+        }
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(PlotPress(bench.input, earlier, surface, format));
     }
@@ -95,7 +102,7 @@ void Floor(benchmark::State& state, const BenchInput& bench) {
          qRgb(kProjectile2Colour.red, kProjectile2Colour.green, kProjectile2Colour.blue)},
     };
     QImage image(kDrawingWidth, kDrawingHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    toolkit::FillImage(image, Qt::white); // as the picture box fills its drawing
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
 

@@ -58,7 +58,8 @@ std::vector<SimulationInput> EarlierPresses(const SimulationInput& input, int co
     return presses;
 }
 
-void Press(benchmark::State& state, const BenchInput& bench, bool blankReadouts, int earlier) {
+void Press(benchmark::State& state, const BenchInput& bench, bool blankReadouts, int earlier,
+           bool rescaled) {
     // Made like the program makes it; deleteLater would wait for an event loop.
     std::unique_ptr<ui::Form1> form(new ui::Form1);
     form->Show();
@@ -73,17 +74,26 @@ void Press(benchmark::State& state, const BenchInput& bench, bool blankReadouts,
     }
     auto* aceptar = form->findChild<QPushButton*>(QStringLiteral("Command1"));
     QWidget* picture = form->findChild<QWidget*>(QStringLiteral("Picture1"));
-    if (earlier > 0) {
-        for (QAction* action : picture->actions()) {
-            if (action->text() == QStringLiteral("Conservar disparos anteriores")) {
-                action->trigger();
+    const auto action = [picture](const char* text) -> QAction* {
+        for (QAction* found : picture->actions()) {
+            if (found->text() == QString::fromUtf8(text)) {
+                return found;
             }
         }
+        return nullptr;
+    };
+    QAction* forget = action("Borrar disparos anteriores");
+    // The earlier presses, each drawn over those before it and kept: the last press drew them.
+    const auto pressEarlier = [&] {
         for (const SimulationInput& press : EarlierPresses(bench.input, earlier)) {
             SetBars(*form, press);
             aceptar->click();
         }
         SetBars(*form, bench.input);
+    };
+    if (earlier > 0) {
+        action("Conservar disparos anteriores")->trigger();
+        pressEarlier();
     }
     QCoreApplication::sendPostedEvents();
 
@@ -106,6 +116,13 @@ void Press(benchmark::State& state, const BenchInput& bench, bool blankReadouts,
         readouts.append(form->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(box)));
     }
     for (auto _ : state) {
+        if (rescaled) {
+            state.PauseTiming();
+            forget->trigger();
+            pressEarlier();
+            QCoreApplication::sendPostedEvents();
+            state.ResumeTiming();
+        }
         if (blankReadouts) {
             state.PauseTiming();
             for (QLineEdit* readout : readouts) {

@@ -10,6 +10,26 @@
 
 namespace quiravel {
 
+namespace {
+
+NearestApproach BothAt(const Trajectory& first, const Trajectory& second, double t) {
+    const WorldPoint at1 = first.At(t);
+    const WorldPoint at2 = second.At(t);
+    const double dx = at1.x - at2.x;
+    const double dy = at1.y - at2.y;
+    return NearestApproach{t, std::sqrt((dx * dx) + (dy * dy)), at1, at2};
+}
+
+} // namespace
+
+std::optional<NearestApproach> ApartAt(const SimulationInput& input, double t) {
+    const int later = std::max<int>(input.Projectile1.LaunchTime, input.Projectile2.LaunchTime);
+    if (!(t >= later && t <= input.FinalTime)) {
+        return std::nullopt;
+    }
+    return BothAt(Trajectory(input.Projectile1), Trajectory(input.Projectile2), t);
+}
+
 std::optional<NearestApproach> NearestApproachOf(const SimulationInput& input) {
     const ProjectileLaunch& p1 = input.Projectile1;
     const ProjectileLaunch& p2 = input.Projectile2;
@@ -42,11 +62,7 @@ std::optional<NearestApproach> NearestApproachOf(const SimulationInput& input) {
     if (ww > 0) {
         t = std::clamp(tb - ((sx * wx) + (sy * wy)) / ww, tb, static_cast<double>(input.FinalTime));
     }
-    const WorldPoint at1 = first.At(t);
-    const WorldPoint at2 = second.At(t);
-    const double dx = at1.x - at2.x;
-    const double dy = at1.y - at2.y;
-    return NearestApproach{t, std::sqrt((dx * dx) + (dy * dy)), at1, at2};
+    return BothAt(first, second, t);
 }
 
 namespace {

@@ -24,6 +24,11 @@ struct NearestApproach {
     WorldPoint Position2; // PositionAt(Projectile2, T)
 };
 
+// Both projectiles at time t, in NearestApproach's terms: t, the distance between them,
+// sqrt(dx * dx + dy * dy), and both positions; nothing unless both are in flight then, from the
+// later launch time to the final time.
+std::optional<NearestApproach> ApartAt(const SimulationInput& input, double t);
+
 // The smallest distance between the two projectiles over the time both are in flight, from the
 // later launch time tb to the final time, its time and both positions there. Once both fly, the
 // same gravity pulls on both, so their separation changes at a constant velocity w, and the

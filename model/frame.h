@@ -25,17 +25,59 @@ struct PlotArea {
     }
 };
 
+// Two doubles worked on at once, each exactly as a double alone: packed instructions round each
+// lane as the single ones do (the vector extension of GCC and Clang).
+using DoublePair = double __attribute__((vector_size(16)));
+
+namespace detail {
+
+// (scale * v + offset) / span, grouped so, for one coordinate or two at once.
+template <class T> T MapToScreen(T v, T scale, T offset, T span) {
+    return (scale * v + offset) / span;
+}
+inline double OffsetX(const PlotExtents& e) {
+    return PlotArea::Left * e.XMax - PlotArea::Right * e.XMin;
+}
+inline double SpanX(const PlotExtents& e) {
+    return e.XMax - e.XMin;
+}
+inline double OffsetY(const PlotExtents& e) {
+    return PlotArea::Top * e.YMin - PlotArea::Bottom * e.YMax;
+}
+inline double SpanY(const PlotExtents& e) {
+    return e.YMin - e.YMax;
+}
+
+} // namespace detail
+
 // World to screen: (Width * x + (Left * XMax - Right * XMin)) / (XMax - XMin), grouped so. No
 // clamping. Inline: the sweep maps every point it computes.
 inline double ScreenX(const PlotExtents& e, double x) {
-    return (PlotArea::Width * x + (PlotArea::Left * e.XMax - PlotArea::Right * e.XMin)) /
-           (e.XMax - e.XMin);
+    return detail::MapToScreen(x, PlotArea::Width, detail::OffsetX(e), detail::SpanX(e));
 }
 // World to screen: (Height * y + (Top * YMin - Bottom * YMax)) / (YMin - YMax). No clamping.
 inline double ScreenY(const PlotExtents& e, double y) {
-    return (PlotArea::Height * y + (PlotArea::Top * e.YMin - PlotArea::Bottom * e.YMax)) /
-           (e.YMin - e.YMax);
+    return detail::MapToScreen(y, PlotArea::Height, detail::OffsetY(e), detail::SpanY(e));
 }
+
+// ScreenX and ScreenY of a position at once, {x, y} to {ScreenX(e, x), ScreenY(e, y)}, each to
+// the bit as alone, the extents' terms worked out once.
+class ScreenMap {
+public:
+    explicit ScreenMap(const PlotExtents& e)
+        : offset{detail::OffsetX(e), detail::OffsetY(e)}
+        , span{detail::SpanX(e), detail::SpanY(e)} {}
+
+    DoublePair operator()(DoublePair position) const {
+        return detail::MapToScreen(position, DoublePair{PlotArea::Width, PlotArea::Height}, offset,
+                                   span);
+    }
+
+private:
+    DoublePair offset;
+    DoublePair span;
+};
+
 // Screen to world: ((XMax - XMin) / Width) * X + (Right * XMin - Left * XMax) / Width.
 double WorldX(const PlotExtents& e, double screenX);
 // Screen to world: ((YMin - YMax) / Height) * Y - (Top * YMin - Bottom * YMax) / Height.

@@ -1,5 +1,7 @@
 #include "model/plot.h"
 
+#include <vector>
+
 namespace quiravel {
 
 std::optional<PressResult> PlotPress(const SimulationInput& input, DrawingSurface& surface,
@@ -7,8 +9,7 @@ std::optional<PressResult> PlotPress(const SimulationInput& input, DrawingSurfac
     return PlotPress(input, {}, surface, format);
 }
 
-std::optional<PressResult> PlotPress(const SimulationInput& input,
-                                     std::span<const SimulationInput> earlier,
+std::optional<PressResult> PlotPress(const SimulationInput& input, std::span<KeptFlight> earlier,
                                      DrawingSurface& surface, const NumberFormat& format) {
     const ProjectileExtents e1 = ExtentsOf(input.Projectile1, input.FinalTime);
     const ProjectileExtents e2 = ExtentsOf(input.Projectile2, input.FinalTime);
@@ -16,10 +17,15 @@ std::optional<PressResult> PlotPress(const SimulationInput& input,
     if (!DrawingGuard(own, input)) {
         return std::nullopt;
     }
-    const PlotExtents extents = ExtentsHolding(own, earlier);
+    std::vector<SimulationInput> inputs;
+    inputs.reserve(earlier.size());
+    for (const KeptFlight& flight : earlier) {
+        inputs.push_back(flight.Input());
+    }
+    const PlotExtents extents = ExtentsHolding(own, inputs);
     DrawPlotFrame(extents, surface, format);
-    for (const SimulationInput& shot : earlier) {
-        TimeSweep(shot, extents, surface, nullptr, kFadedTrajectoryColours);
+    for (KeptFlight& flight : earlier) {
+        flight.Draw(extents, surface, kFadedTrajectoryColours);
     }
     surface.Mark(SurfaceMark::SweepStart);
     PressResult result{extents, {}, {}};

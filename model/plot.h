@@ -4,6 +4,7 @@
 
 #include "model/extents.h"
 #include "model/frame.h"
+#include "model/kept_flight.h"
 #include "model/sweep.h"
 
 #include <optional>
@@ -26,15 +27,14 @@ struct PressResult {
 std::optional<PressResult> PlotPress(const SimulationInput& input, DrawingSurface& surface,
                                      const NumberFormat& format);
 
-// The same press over earlier presses kept to compare with, `earlier`, each a press that drew
-// (DrawingGuard held for it), oldest first. The guard is tested on the press's own extents, so it
-// refuses exactly what PlotPress refuses, without a call on the surface. Otherwise the extents
-// also hold the earlier flights (ExtentsHolding), and the frame is drawn at those extents, then
-// each earlier press's trajectories by the time sweep in kFadedTrajectoryColours, oldest first and
+// The same press over the flights of earlier presses kept to compare with, `earlier`, oldest
+// first. The guard is tested on the press's own extents, so it refuses exactly what PlotPress
+// refuses, without a call on the surface. Otherwise the extents also hold the earlier flights
+// (ExtentsHolding), and the frame is drawn at those extents, then each earlier flight
+// (KeptFlight::Draw, the pixels of its time sweep) in kFadedTrajectoryColours, oldest first and
 // recorded nowhere, then the sweep's start is marked and the press's own trajectories drawn, as
 // PlotPress does. With no earlier press, every call is PlotPress's.
-std::optional<PressResult> PlotPress(const SimulationInput& input,
-                                     std::span<const SimulationInput> earlier,
+std::optional<PressResult> PlotPress(const SimulationInput& input, std::span<KeptFlight> earlier,
                                      DrawingSurface& surface, const NumberFormat& format);
 
 } // namespace quiravel

@@ -18,6 +18,10 @@ struct Rgb {
 
 inline constexpr Rgb kBlack{0, 0, 0};
 
+// The side of a pixel of a surface, in twips, at every zoom: the point (x, y) falls in the pixel
+// (floor(x / 15), floor(y / 15)).
+inline constexpr int kTwipsPerSurfacePixel = 15;
+
 // Places in a surface's sequence of calls that a reader of the calls can find again.
 enum class SurfaceMark : std::uint8_t {
     // What stands under the trajectories (the frame) is drawn; the time sweep's points follow.
@@ -34,7 +38,7 @@ public:
     virtual void Line(float x1, float y1, float x2, float y2, Rgb colour) = 0;
     // Sets the current position and draws nothing.
     virtual void MoveTo(float x, float y) = 0;
-    // One pixel; the current position becomes (x, y).
+    // Fills the pixel that (x, y) falls in, all of it; the current position becomes (x, y).
     virtual void Point(float x, float y, Rgb colour) = 0;
     // UTF-8 text with its top-left corner at the current position, in the surface's own font and
     // foreground colour.

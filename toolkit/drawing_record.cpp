@@ -1,6 +1,7 @@
 #include "toolkit/drawing_record.h"
 
 #include "toolkit/fonts.h"
+#include "toolkit/image_fill.h"
 #include "toolkit/twips.h"
 
 #include <QPainter>
@@ -12,6 +13,8 @@
 #include <optional>
 
 namespace quiravel::toolkit {
+
+static_assert(kTwipsPerPixel == kTwipsPerSurfacePixel, "a point of the surface fills one pixel");
 
 namespace {
 
@@ -123,7 +126,7 @@ std::optional<std::size_t> DrawingRecord::LatestMark(SurfaceMark kind) const {
 QImage DrawingRecord::BlankImage(const DrawingGeometry& geometry) const {
     QImage image(geometry.DeviceSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image.setDevicePixelRatio(geometry.Ratio());
-    image.fill(background);
+    FillImage(image, background);
     return image;
 }
 
@@ -248,7 +251,7 @@ void DrawingImage::Update(const DrawingRecord& record, std::size_t count, const 
             image = record.BlankImage(at);
             geometry = at;
         } else {
-            image.fill(record.Background()); // the same size: no new image
+            FillImage(image, record.Background()); // the same size: no new image
         }
         font = textFont;
         version = record.Version();

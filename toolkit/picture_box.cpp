@@ -122,14 +122,14 @@ DrawingGeometry PictureBox::Geometry() const {
     return {ZoomFactorOf(this), devicePixelRatioF(), contentsRect().size()};
 }
 
-void PictureBox::AddOverlay(Overlay& overlay) {
+void PictureBox::AddOverlay(Overlay& overlay, const Overlay* under) {
     if (overlay.box == this) {
         return;
     }
     if (overlay.box) {
         overlay.box->RemoveOverlay(overlay);
     }
-    overlays.push_back(&overlay);
+    overlays.insert(std::find(overlays.begin(), overlays.end(), under), &overlay);
     overlay.box = this;
     OverlayChanged(overlay);
 }

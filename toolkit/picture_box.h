@@ -90,8 +90,9 @@ public:
     // Where the drawing's pixels stand now: the zoom, the widget's pixel ratio, the drawing area.
     DrawingGeometry Geometry() const;
 
-    // Paints `overlay` over the drawing, above those added before; taken from another box first.
-    void AddOverlay(Overlay& overlay);
+    // Paints `overlay` over the drawing, above those added before, or just under `under` when it
+    // is this box's; taken from another box first.
+    void AddOverlay(Overlay& overlay, const Overlay* under = nullptr);
     // Paints it no more. Nothing when it is not this box's.
     void RemoveOverlay(Overlay& overlay);
 

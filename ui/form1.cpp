@@ -266,7 +266,7 @@ Form1::Form1()
     connect(replay, &FlightReplay::Finished, this, &Form1::Replay_Finished);
     lesson = new PlotLesson(*Picture1, *replay, numberFormat, *this);
     Picture1->addActions(lesson->Actions());
-    comparison = new PlotComparison(*Picture1, *this, numberFormat, [this] {
+    comparison = new PlotComparison(*Picture1, *this, numberFormat, *lesson, *replay, [this] {
         if (drawn) {
             const SimulationInput input = drawn->Input;
             Press(input);
@@ -398,9 +398,8 @@ void Form1::CopyAction_Click() {
         PlotMimeData(Picture1->WholeDrawingWith(lesson->CopiedOverlays()), table));
 }
 
-// A crossing of the paths, where the comparison names one, before the marks of the flights.
 QString Form1::Picture1_ToolTip(double x, double y) const {
-    return lesson->ToolTip(x, y, drawn ? comparison->ProbeText(x, y) : QString());
+    return lesson->ToolTip(x, y);
 }
 
 // Replays the last drawing press from its start, again from its start when a replay runs.

@@ -2,30 +2,33 @@
 
 namespace quiravel::ui {
 
+QString EarlierShotName(std::size_t shot, const QString& projectile) {
+    return QStringLiteral("Disparo anterior %1, proyectil %2")
+        .arg(QString::number(shot), projectile);
+}
+
 void KeptShots::SetOn(bool keep) {
     on = keep;
     if (!on) {
-        kept.clear();
+        Clear();
     }
 }
 
-std::vector<SimulationInput> KeptShots::ForNextPress() const {
-    std::vector<SimulationInput> inputs;
-    inputs.reserve(kept.size());
-    for (const Shot& shot : kept) {
-        inputs.push_back(shot.Input);
-    }
-    return inputs;
-}
-
-void KeptShots::Drew(const Shot& press) {
-    shown.assign(kept.begin(), kept.end());
+void KeptShots::Drew(const Shot& press, const PlotExtents& extents, const FlightRecord& flight) {
+    shown = kept;
     if (on) {
         kept.push_back(press);
+        flights.emplace_back(press.Input, extents, flight);
         if (kept.size() > kMostShown) {
-            kept.pop_front();
+            kept.erase(kept.begin());
+            flights.erase(flights.begin());
         }
     }
+}
+
+void KeptShots::Clear() {
+    kept.clear();
+    flights.clear();
 }
 
 } // namespace quiravel::ui

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "model/kept_flight.h"
 #include "model/motion.h"
 #include "model/sweep.h"
 
+#include <QString>
+
 #include <cstddef>
-#include <deque>
+#include <span>
 #include <vector>
 
 namespace quiravel::ui {
@@ -14,6 +17,11 @@ struct Shot {
     SimulationInput Input;
     SweepReadouts Readouts;
 };
+
+// How the k-th earlier press shown with the last one (1 the most recent) is named with one of its
+// projectiles, as the copied table heads its columns and the probe names its marks: "Disparo
+// anterior 2, proyectil 1".
+QString EarlierShotName(std::size_t shot, const QString& projectile);
 
 // The earlier presses that a plot keeps to compare with, while keeping is on: each press that
 // draws is kept, the last kMostShown of them, and the next press draws those under its own. Off,
@@ -26,13 +34,14 @@ public:
     // Switched off, it forgets every kept press.
     void SetOn(bool keep);
 
-    // The settings of the presses the next press draws under its own, oldest first.
-    std::vector<SimulationInput> ForNextPress() const;
-    // A press has drawn over ForNextPress(): those are the earlier presses shown with it now; while
-    // on, it is kept too, and the oldest goes beyond kMostShown.
-    void Drew(const Shot& press);
+    // The flights of the presses the next press draws under its own, oldest first.
+    std::span<KeptFlight> ForNextPress() { return flights; }
+    // A press has drawn over ForNextPress(), at `extents`, its sweep recorded in `flight`: those
+    // are the earlier presses shown with it now; while on, it is kept too, and the oldest goes
+    // beyond kMostShown.
+    void Drew(const Shot& press, const PlotExtents& extents, const FlightRecord& flight);
     // Forgets every kept press. The plot still shows what it shows.
-    void Clear() { kept.clear(); }
+    void Clear();
     bool IsEmpty() const { return kept.empty(); }
 
     // The earlier presses shown with the last press that drew, the most recent first.
@@ -41,8 +50,9 @@ public:
 
 private:
     bool on = false;
-    std::deque<Shot> kept;   // oldest first
-    std::vector<Shot> shown; // oldest first
+    std::vector<Shot> kept;          // oldest first
+    std::vector<KeptFlight> flights; // of each kept press, in the same order
+    std::vector<Shot> shown;         // oldest first
 };
 
 } // namespace quiravel::ui

@@ -7,6 +7,9 @@
 #include "ui/encounter_texts.h"
 #include "ui/flight_data_copy.h"
 #include "ui/plot_copy.h"
+#include "ui/plot_lesson.h"
+#include "ui/plot_probe.h"
+#include "ui/replay.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -15,6 +18,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <utility>
 
 namespace quiravel::ui {
@@ -25,6 +30,7 @@ namespace {
 constexpr double kRingRadius = 5;
 constexpr double kCrossHalf = 3;
 constexpr Rgb kJoiningLineColour{96, 96, 96};
+constexpr Rgb kApartLineColour{128, 128, 128};
 constexpr Rgb kCrossColour{200, 0, 0};
 
 // A world position at the plot's extents, in twips of the picture.
@@ -44,10 +50,13 @@ QAction* MakeAction(QWidget& form, const char* text, const QKeySequence& key, bo
 
 PlotComparison::PlotComparison(toolkit::PictureBox& picture, QWidget& form,
                                const toolkit::LocaleNumberFormat& numberFormat,
+                               PlotLesson& plotLesson, FlightReplay& flightReplay,
                                std::function<void()> redrawPress)
     : QObject(&form)
     , box(picture)
     , format(numberFormat)
+    , lesson(plotLesson)
+    , replay(flightReplay)
     , redraw(std::move(redrawPress)) {
     setObjectName(QStringLiteral("PlotComparison"));
     auto* separator = new QAction(&form);
@@ -63,30 +72,107 @@ PlotComparison::PlotComparison(toolkit::PictureBox& picture, QWidget& form,
     connect(MenuKeepShots, &QAction::triggered, this, &PlotComparison::MenuKeepShots_Click);
     connect(MenuClearShots, &QAction::triggered, this, &PlotComparison::MenuClearShots_Click);
     connect(MenuCopyData, &QAction::triggered, this, &PlotComparison::MenuCopyData_Click);
-    box.AddOverlay(encounter);
+    // Under the keyboard probe's ring and box.
+    box.AddOverlay(encounter, &lesson.ProbeOverlay());
+    box.AddOverlay(apart, &lesson.ProbeOverlay());
+    lesson.ExtendPoints([this](ProbePoints& points) { AddProbePoints(points); });
+    connect(&lesson, &PlotLesson::ProbeChanged, this, &PlotComparison::ShowApart);
+    for (const auto changed :
+         {&FlightReplay::Started, &FlightReplay::Moved, &FlightReplay::Finished}) {
+        connect(&replay, changed, this, &PlotComparison::ShowApart);
+    }
     EnableActions();
 }
 
 void PlotComparison::Pressed(const SimulationInput& input, const PressResult& result) {
-    kept.Drew({input, result.Readouts});
+    kept.Drew({input, result.Readouts}, result.Extents, result.Flight);
     shown = Compared{input, result.Extents, NearestApproachOf(input), CrossingsOf(input)};
     SetEncounterFigures();
+    lesson.PointsChanged();
+    ShowApart();
     EnableActions();
 }
 
-QString PlotComparison::ProbeText(double x, double y) const {
-    if (!shown || !MenuEncounter->isChecked()) {
-        return {};
+void PlotComparison::AddProbePoints(ProbePoints& points) const {
+    if (!shown) {
+        return;
     }
-    for (const PathCrossing& crossing : shown->Crossings.List()) {
-        const QPointF at = OnPlot(shown->Extents, crossing.Point);
-        const double dx = at.x() - x;
-        const double dy = at.y() - y;
-        if (dx * dx + dy * dy <= kProbeRadius * kProbeRadius) {
-            return CrossingText(crossing, format, Wording::Shown);
+    if (MenuEncounter->isChecked()) {
+        // The press's marks at a time both fly: the distance between the two then.
+        for (NamedPoint& point : points.Points) {
+            if (point.Shot == 0 && point.Mark) {
+                if (const std::optional<NearestApproach> both = ApartAt(shown->Input, point.T)) {
+                    const QString distance = format.Text(both->Distance);
+                    point.Text += QStringLiteral("; distancia = ") + distance;
+                    point.Spoken += QStringLiteral(", distancia ") + distance;
+                }
+            }
+        }
+        if (shown->Crossings.Count > 0) {
+            std::vector<std::size_t>& walk = points.Walks.emplace_back();
+            for (const PathCrossing& crossing : shown->Crossings.List()) {
+                const QPointF at = OnPlot(shown->Extents, crossing.Point);
+                walk.push_back(points.Points.size());
+                // A crossing of the paths is there once both have passed.
+                points.Points.push_back({at.x(), at.y(),
+                                         CrossingText(crossing, format, Wording::Shown),
+                                         CrossingText(crossing, format, Wording::Spoken), 0,
+                                         std::max(crossing.T1, crossing.T2), std::nullopt});
+            }
+            std::sort(walk.begin(), walk.end(), [&points](std::size_t a, std::size_t b) {
+                return points.Points[a].T < points.Points[b].T;
+            });
         }
     }
-    return {};
+    const std::vector<Shot> earlier = kept.ShownEarlier();
+    for (std::size_t k = 0; k < earlier.size(); ++k) {
+        ProbePoints marks =
+            MarkPoints(earlier[k].Input, shown->Extents, format, static_cast<int>(k + 1));
+        const std::size_t offset = points.Points.size();
+        std::move(marks.Points.begin(), marks.Points.end(), std::back_inserter(points.Points));
+        for (std::vector<std::size_t>& walk : marks.Walks) {
+            for (std::size_t& point : walk) {
+                point += offset;
+            }
+            points.Walks.push_back(std::move(walk));
+        }
+    }
+}
+
+// At the keyboard's and the mouse's probed marks of the press, and at the replay's time.
+void PlotComparison::ShowApart() {
+    toolkit::FiguresOverlay::Figures figures;
+    if (shown && MenuEncounter->isChecked()) {
+        std::vector<double> times;
+        for (const std::optional<std::size_t> probed : {lesson.Probed(), lesson.MouseProbed()}) {
+            if (probed) {
+                const NamedPoint& point = lesson.Points().Points[*probed];
+                if (point.Shot == 0 && point.Mark) {
+                    times.push_back(point.T);
+                }
+            }
+        }
+        if (replay.IsRunning()) {
+            times.push_back(replay.Time());
+        }
+        std::sort(times.begin(), times.end());
+        times.erase(std::unique(times.begin(), times.end()), times.end());
+        for (const double t : times) {
+            if (const std::optional<NearestApproach> both = ApartAt(shown->Input, t)) {
+                const QPointF first = OnPlot(shown->Extents, both->Position1);
+                const QPointF second = OnPlot(shown->Extents, both->Position2);
+                figures.Lines.push_back({static_cast<float>(first.x()),
+                                         static_cast<float>(first.y()),
+                                         static_cast<float>(second.x()),
+                                         static_cast<float>(second.y()), kApartLineColour});
+            }
+        }
+    }
+    const bool any = !figures.Lines.empty();
+    if (apart.Shown() != figures) {
+        apart.SetFigures(std::move(figures));
+    }
+    apart.SetShown(any);
 }
 
 void PlotComparison::SetEncounterFigures() {
@@ -139,6 +225,8 @@ QString PlotComparison::EncounterSpoken() const {
 
 void PlotComparison::MenuEncounter_Click(bool checked) {
     encounter.SetShown(checked);
+    lesson.PointsChanged();
+    ShowApart();
     box.Announce(checked ? EncounterSpoken() : QStringLiteral("Encuentro desactivado"));
 }
 

@@ -54,8 +54,7 @@ TextTable PlotTable(const PlotTableLabels& labels, const Shot& press, std::span<
     TextTable table{{QString(), labels.Columns[0], labels.Columns[1]}};
     for (std::size_t k = 0; k < earlier.size(); ++k) {
         for (const QString& projectile : labels.Columns) {
-            table[0] << QStringLiteral("Disparo anterior %1, proyectil %2")
-                            .arg(QString::number(k + 1), projectile);
+            table[0] << EarlierShotName(k + 1, projectile);
         }
     }
     QStringList rowLabels(labels.Readouts.begin(), labels.Readouts.end());

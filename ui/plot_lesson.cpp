@@ -43,8 +43,14 @@ struct Pace {
 };
 constexpr Pace kPaces[] = {{1, "1"}, {0.5, "½"}, {0.25, "¼"}};
 
-Rgb ColourOf(int projectile) {
-    return projectile == 1 ? kProjectile1Colour : projectile == 2 ? kProjectile2Colour : kBlack;
+// A point's projectile's colour: lighter for an earlier press's, black for a point of no one
+// projectile.
+Rgb ColourOf(int projectile, int shot = 0) {
+    const TrajectoryColours& colours = shot > 0 ? kFadedTrajectoryColours : kTrajectoryColours;
+    return projectile == 1 ? colours.Projectile1 : projectile == 2 ? colours.Projectile2 : kBlack;
+}
+Rgb ColourOf(const NamedPoint& point) {
+    return ColourOf(point.Projectile, point.Shot);
 }
 
 // The probe's text as its box shows it: the name, the time and the position, the velocity.
@@ -180,6 +186,7 @@ void PlotLesson::SetDescription(const QString& spoken) {
 const ProbePoints& PlotLesson::Points() {
     if (!points) {
         points = input ? MarkPoints(*input, extents, format) : ProbePoints();
+        markWalks = points->Walks.size();
         for (const PointsExtension& extend : extensions) {
             extend(*points);
         }
@@ -196,13 +203,26 @@ const ProbePoints& PlotLesson::Points() {
 }
 
 void PlotLesson::ExtendPoints(PointsExtension extension) {
-    HideProbe(true); // its point may be gone
     extensions.push_back(std::move(extension));
+    PointsChanged();
+}
+
+void PlotLesson::PointsChanged() {
+    if (probe && probe->walk >= markWalks) {
+        HideProbe(true);
+    }
     points.reset();
+    if (probe) {
+        ShowProbe(*probe, true); // the marks come first, in the same walks
+    }
+    const bool mouseWasProbing = mouseProbed.has_value();
     mouseProbed.reset();
     ShowTimeMarks();
     ShowKeyPoints();
     ShowVectors();
+    if (mouseWasProbing) {
+        emit ProbeChanged();
+    }
 }
 
 std::optional<std::size_t> PlotLesson::Probed() const {
@@ -220,22 +240,19 @@ QList<const toolkit::Overlay*> PlotLesson::Overlays() const {
     return {&timeMarks, &tenthTimeMarks, &keyPoints, &vectors, &probeFigures, &replayTime};
 }
 
-QString PlotLesson::ToolTip(double x, double y, const QString& over) {
+QString PlotLesson::ToolTip(double x, double y) {
     if (!input) {
         return {};
     }
     const std::vector<NamedPoint>& named = Points().Points;
-    const NamedPoint* found =
-        over.isEmpty() ? NearestNamedPoint(named, x, y, replay.Time()) : nullptr;
+    const NamedPoint* found = NearestNamedPoint(named, x, y, replay.Time());
     const std::optional<std::size_t> probed =
         found ? std::optional<std::size_t>(static_cast<std::size_t>(found - named.data()))
               : std::nullopt;
     if (probed != mouseProbed) {
         mouseProbed = probed;
         ShowVectors();
-    }
-    if (!over.isEmpty()) {
-        return over;
+        emit ProbeChanged();
     }
     return found ? found->Text : CursorText(extents, x, y, format);
 }
@@ -273,6 +290,7 @@ bool PlotLesson::eventFilter(QObject* watched, QEvent* event) {
         if (mouseProbed) {
             mouseProbed.reset();
             ShowVectors();
+            emit ProbeChanged();
         }
         return false;
     default:
@@ -402,15 +420,15 @@ void PlotLesson::StepReplay(int key) {
     SetDescription(QStringLiteral("t ") + format.Text(replay.Time()));
 }
 
-void PlotLesson::ShowProbe(Probe at) {
-    if (probe && probe->walk == at.walk && probe->place == at.place) {
+void PlotLesson::ShowProbe(Probe at, bool anew) {
+    if (!anew && probe && probe->walk == at.walk && probe->place == at.place) {
         return;
     }
     probe = at;
     const NamedPoint& point = PointAt(at);
     const auto x = static_cast<float>(point.X);
     const auto y = static_cast<float>(point.Y);
-    const Rgb colour = ColourOf(point.Projectile);
+    const Rgb colour = ColourOf(point);
     // The note beside the rings, clear of them by the note's own offset.
     const auto reach = static_cast<float>((kProbeRingRadius + 1) * toolkit::kTwipsPerPixel);
     probeFigures.SetFigures(
@@ -420,7 +438,8 @@ void PlotLesson::ShowProbe(Probe at) {
          {{x - reach, y - reach, x + reach, y + reach, NoteText(point.Text)}}});
     probeFigures.SetShown(true);
     ShowVectors();
-    SetDescription(point.Spoken);
+    // Shown anew, its description changes without a word: the probe has not moved.
+    SetDescription(anew ? QString() : point.Spoken);
     emit ProbeChanged();
 }
 
@@ -451,8 +470,8 @@ void PlotLesson::ShowTimeMarks() {
         if (point.IsTimeMark()) {
             const bool large = std::lround(point.T * 10) % tenth == 0;
             (large ? tenths : dots)
-                .push_back({static_cast<float>(point.X), static_cast<float>(point.Y),
-                            ColourOf(point.Projectile)});
+                .push_back(
+                    {static_cast<float>(point.X), static_cast<float>(point.Y), ColourOf(point)});
         }
     }
     timeMarks.SetDiscs(std::move(dots));
@@ -470,7 +489,7 @@ void PlotLesson::ShowKeyPoints() {
     for (const NamedPoint& point : Points().Points) {
         if (point.Mark && IsKeyPoint(point.Mark->Kind)) {
             rings.Rings.push_back({static_cast<float>(point.X), static_cast<float>(point.Y),
-                                   kKeyPointRadius, ColourOf(point.Projectile)});
+                                   kKeyPointRadius, ColourOf(point)});
         }
     }
     keyPoints.SetFigures(std::move(rings));
@@ -486,12 +505,11 @@ void PlotLesson::ShowVectors() {
         return;
     }
     std::vector<toolkit::ArrowsOverlay::Arrow> arrows;
-    const auto velocity = [&](double x, double y, double vx, double vy, int projectile) {
+    const auto velocity = [&](double x, double y, double vx, double vy, Rgb colour) {
         const auto sx = static_cast<float>(x);
         const auto sy = static_cast<float>(y);
         const auto dx = static_cast<float>(vx * arrowScale);
         const auto dy = static_cast<float>(-(vy * arrowScale)); // y grows downwards
-        const Rgb colour = ColourOf(projectile);
         arrows.push_back({sx, sy, dx, 0, colour, kComponentWidth});
         arrows.push_back({sx, sy, 0, dy, colour, kComponentWidth});
         arrows.push_back({sx, sy, dx, dy, colour, kVelocityWidth});
@@ -499,8 +517,7 @@ void PlotLesson::ShowVectors() {
     const auto atPoint = [&](std::size_t index) {
         const NamedPoint& point = Points().Points[index];
         if (point.Mark) {
-            velocity(point.X, point.Y, point.Mark->State.Vx, point.Mark->State.Vy,
-                     point.Projectile);
+            velocity(point.X, point.Y, point.Mark->State.Vx, point.Mark->State.Vy, ColourOf(point));
         }
     };
     const std::optional<std::size_t> probed = Probed();
@@ -514,7 +531,7 @@ void PlotLesson::ShowVectors() {
         if (const FlightPoint* step = replay.MarkedStep(projectile)) {
             const FlightState state =
                 StateAt(projectile == 1 ? input->Projectile1 : input->Projectile2, step->T);
-            velocity(step->ScreenX, step->ScreenY, state.Vx, state.Vy, projectile);
+            velocity(step->ScreenX, step->ScreenY, state.Vx, state.Vy, ColourOf(projectile));
         }
     }
     vectors.SetArrows(std::move(arrows));

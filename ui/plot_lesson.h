@@ -85,9 +85,8 @@ public:
     void Describe(const QString& description);
 
     // What the mouse's probe tells at (x, y) twips of the picture (PlotProbeText); empty before a
-    // press has drawn. Another aid's text for that place, `over`, is told instead when there is
-    // one, and then no mark is probed.
-    QString ToolTip(double x, double y, const QString& over = QString());
+    // press has drawn.
+    QString ToolTip(double x, double y);
 
     // The probe's points of the plot, worked out when first asked for after a press: the marks
     // of both flights, then what each extension adds. Empty before the first press that draws.
@@ -98,17 +97,25 @@ public:
     // again.
     using PointsExtension = std::function<void(ProbePoints&)>;
     void ExtendPoints(PointsExtension extension);
+    // What the extensions add has changed: the points are worked out anew. A keyboard probe on a
+    // mark of the press stays there, its text as it is now; one on an added point is hidden, as
+    // its point may be gone.
+    void PointsChanged();
     // The keyboard's probed point, an index into Points().Points; none while it is hidden.
     std::optional<std::size_t> Probed() const;
+    // The point the mouse's probe names now, likewise; none when it names none.
+    std::optional<std::size_t> MouseProbed() const { return mouseProbed; }
 
     // The overlays a copy of the plot takes: T's and P's, painted when they are shown.
     QList<const toolkit::Overlay*> CopiedOverlays() const;
     // Every overlay of its own, in the order they are painted: T (its time marks, then its larger
     // dots at every tenth), P, V, the keyboard's probe (its ring and its box), the replay's time.
     QList<const toolkit::Overlay*> Overlays() const;
+    // The keyboard probe's overlay, which other aids' figures go under.
+    const toolkit::Overlay& ProbeOverlay() const { return probeFigures; }
 
 signals:
-    // The keyboard's probe has moved, or has hidden.
+    // The keyboard's probe has moved or has hidden, or the mouse's names another point or none.
     void ProbeChanged();
 
 protected:
@@ -125,7 +132,9 @@ private:
     bool KeyPressed(int key);
     void Walk(int key);
     void StepReplay(int key);
-    void ShowProbe(Probe at);
+    // Shows the keyboard's probe at `at`; again, with its point's text as it is now, when
+    // `anew`.
+    void ShowProbe(Probe at, bool anew = false);
     // Hides the keyboard's probe; `describe`: and gives the plot its description without it.
     void HideProbe(bool describe);
     // Whether the point counts now: while a replay runs, only up to its time.
@@ -167,6 +176,7 @@ private:
     PlotExtents extents;
     double arrowScale = 0; // twips of the plot per unit of velocity
     std::optional<ProbePoints> points;
+    std::size_t markWalks = 0;     // the walks of the press's own marks, first in points
     std::vector<double> markTimes; // of every point of a walk, ascending, each once
     std::vector<PointsExtension> extensions;
 

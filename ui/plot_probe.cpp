@@ -2,6 +2,7 @@
 
 #include "model/frame.h"
 #include "model/sweep.h"
+#include "ui/kept_shots.h"
 
 namespace quiravel::ui {
 
@@ -35,7 +36,7 @@ const char* SpokenNameOf(MarkKind kind) {
 } // namespace
 
 ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
-                     const toolkit::LocaleNumberFormat& format) {
+                     const toolkit::LocaleNumberFormat& format, int shot) {
     const FlightState& s = mark.State;
     const bool keyPoint = IsKeyPoint(mark.Kind);
     const QString values[] = {keyPoint ? format.TextTwoDecimals(s.T) : format.Text(s.T),
@@ -55,9 +56,10 @@ ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
     texts.Spoken.reserve(128);
     // The projectile's number as the column headers write it.
     const QString number = QString::number(projectile);
-    for (QString* text : {&texts.Text, &texts.Spoken}) {
-        text->append(QLatin1String("Proyectil ")).append(number);
-    }
+    const QString whose = shot > 0 ? EarlierShotName(static_cast<std::size_t>(shot), number)
+                                   : QLatin1String("Proyectil ") + number;
+    texts.Text.append(whose);
+    texts.Spoken.append(whose);
     if (keyPoint) {
         texts.Text.append(QLatin1String(", ")).append(QString::fromUtf8(NameOf(mark.Kind)));
         texts.Spoken.append(QLatin1String(", ")).append(QString::fromUtf8(SpokenNameOf(mark.Kind)));
@@ -77,7 +79,7 @@ ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
 }
 
 ProbePoints MarkPoints(const SimulationInput& input, const PlotExtents& extents,
-                       const toolkit::LocaleNumberFormat& format) {
+                       const toolkit::LocaleNumberFormat& format, int shot) {
     ProbePoints probe;
     const int interval = MarkIntervalTenths(input);
     int projectile = 0;
@@ -108,10 +110,10 @@ ProbePoints MarkPoints(const SimulationInput& input, const PlotExtents& extents,
                 sx = placedX;
                 sy = placedY;
             }
-            ProbeTexts texts = MarkTexts(projectile, mark, format);
+            ProbeTexts texts = MarkTexts(projectile, mark, format, shot);
             walk.push_back(probe.Points.size());
             probe.Points.push_back({sx, sy, std::move(texts.Text), std::move(texts.Spoken),
-                                    projectile, mark.State.T, mark});
+                                    projectile, mark.State.T, mark, shot});
         }
     }
     return probe;

@@ -26,6 +26,9 @@ struct NamedPoint {
     // The mark of the projectile's flight that it is, when it is one: its kind and the
     // projectile's state there (the velocity for the vectors among it).
     std::optional<FlightMark> Mark;
+    // Whose flight it is on: 0 the press's, k the k-th earlier press shown with it (1 the most
+    // recent).
+    int Shot = 0;
 
     // A bare time mark, not a key point nor a point of another kind.
     bool IsTimeMark() const { return Mark && Mark->Kind == MarkKind::TimeMark; }
@@ -52,22 +55,24 @@ struct ProbePoints {
 //    ángulo 0,0"
 // The names are "Lanzamiento", "Altura máxima", "Vuelve a la altura inicial", "Cruza y = 0" (said
 // "Cruza y igual a 0") and "Posición final". The speed and angle are the state's (the true
-// direction of the velocity, as the readouts show it).
+// direction of the velocity, as the readouts show it). A mark of an earlier press's flight
+// (`shot` above 0) begins "Disparo anterior 2, proyectil 1", both shown and spoken.
 struct ProbeTexts {
     QString Text;
     QString Spoken;
 };
 ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
-                     const toolkit::LocaleNumberFormat& format);
+                     const toolkit::LocaleNumberFormat& format, int shot = 0);
 
 // Every mark of both projectiles' flights (MarksOf, with the press's mark interval), each where
 // the plot's maps put its position (ScreenX, ScreenY; onto the plot area's edge when it falls
 // outside by no more than kEdgeTolerance, as the sweep's points do) and with its texts; projectile
 // 1's marks in their walk's order, then projectile 2's. One walk for each projectile that flies.
 // A time mark at the very time of a key point (a launch, a final time) is left out: the key point
-// names the same state.
+// names the same state. With `shot` above 0, the marks are those of that earlier press, shown
+// under the press's own at its extents (NamedPoint::Shot).
 ProbePoints MarkPoints(const SimulationInput& input, const PlotExtents& extents,
-                       const toolkit::LocaleNumberFormat& format);
+                       const toolkit::LocaleNumberFormat& format, int shot = 0);
 
 // The point nearest (x, y) twips among `points` whose time is at or before `until`, no farther
 // than `radius`. Of points equally near, one that is not a bare time mark, then the later in the

@@ -13,29 +13,14 @@ program=${1:?usage: window_manager_test.sh PROGRAM [WORK_DIR]}
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 xs_work_in "${2:-}"
 
-WM_PID=
-stop_window_manager() {
-    if [ -n "$WM_PID" ] && kill -0 "$WM_PID" 2>/dev/null; then
-        kill "$WM_PID" 2>/dev/null || true
-        wait "$WM_PID" 2>/dev/null || true
-    fi
-}
-trap 'status=$?; xs_report "$status"; xs_cleanup; stop_window_manager' EXIT
+trap 'status=$?; xs_report "$status"; xs_cleanup' EXIT
 
 xs_require_tools
 for tool in openbox xwininfo xprop; do
     command -v "$tool" >/dev/null || xs_fail "missing tool: $tool (scripts/packages/gui.txt)"
 done
 xs_start_xvfb
-
-# Openbox with its default configuration, none of the user's; it has taken the screen once it
-# names itself on the root window.
-mkdir -p "$XS_WORK/home"
-HOME=$XS_WORK/home XDG_CONFIG_HOME=$XS_WORK/home openbox --sm-disable \
-    >"$XS_WORK/openbox.log" 2>&1 &
-WM_PID=$!
-xs_wait_until "$XS_PATIENCE" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-    xs_fail "openbox did not start: $(cat "$XS_WORK/openbox.log")"
+xs_start_window_manager
 
 # Where the window's client area stands on the screen, "x,y". Under a window manager the client
 # is a child of its frame: xwininfo gives its absolute place.

@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # The real program on its own X server, driven as a person would: keys and mouse clicks through
 # xdotool, text through the clipboard, pixels from a screenshot. Sourced by
-# tests/gui/real_window_test.sh and scripts/screenshots.sh; no window manager is needed.
+# tests/gui/real_window_test.sh and scripts/screenshots.sh; no window manager is needed, though one
+# can be started.
 #
 # The caller sets XS_WORK, an empty folder for the server's and the program's files (a test script
 # calls xs_work_in), then calls xs_start_xvfb and xs_start_program. Everything started here is
@@ -11,6 +12,7 @@ XS_CAPTION='Quiravel. Tolmendo.'
 XS_SCREEN_WIDTH=1280
 XS_SCREEN_HEIGHT=1024
 XS_XVFB_PID=
+XS_WM_PID=
 XS_PROGRAM_PID=
 # Seconds a wait for the server or the program may last before it fails: only a hang takes that
 # long, however loaded the machine (a sanitizer build on two busy cores answers in seconds).
@@ -52,12 +54,15 @@ xs_report() { # status
 
 xs_cleanup() {
     local pid
-    for pid in "$XS_PROGRAM_PID" "$XS_XVFB_PID"; do
+    for pid in "$XS_PROGRAM_PID" "$XS_WM_PID" "$XS_XVFB_PID"; do
         if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
             kill "$pid" 2>/dev/null || true
             wait "$pid" 2>/dev/null || true
         fi
     done
+    XS_PROGRAM_PID=""
+    XS_WM_PID=""
+    XS_XVFB_PID=""
 }
 trap xs_cleanup EXIT
 
@@ -95,6 +100,18 @@ xs_start_xvfb() {
     unset WAYLAND_DISPLAY XAUTHORITY
 }
 
+# Openbox on that server, with its default configuration, none of the user's; it has taken the
+# screen once it names itself on the root window. Needs openbox and xprop (scripts/packages/gui.txt).
+xs_start_window_manager() {
+    mkdir -p "$XS_WORK/home"
+    HOME=$XS_WORK/home XDG_CONFIG_HOME=$XS_WORK/home openbox --sm-disable \
+        >"$XS_WORK/openbox.log" 2>&1 &
+    XS_WM_PID=$!
+    xs_wait_until "$XS_PATIENCE" eval \
+        'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+        xs_fail "openbox did not start: $(cat "$XS_WORK/openbox.log")"
+}
+
 # The program on that server through Qt's X11 platform, at scale 1, in the given locale.
 xs_start_program() {
     local program=$1 locale=${2:-C.UTF-8}
@@ -117,9 +134,6 @@ xs_wait_for_exit() {
     xs_wait_until "$1" eval '! xs_program_running' || return 1
     wait "$XS_PROGRAM_PID" || XS_EXIT_STATUS=$?
     XS_PROGRAM_PID=
-# Seconds a wait for the server or the program may last before it fails: only a hang takes that
-# long, however loaded the machine (a sanitizer build on two busy cores answers in seconds).
-XS_PATIENCE=60
 }
 
 # The mapped windows that carry the program's caption.

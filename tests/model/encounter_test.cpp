@@ -94,6 +94,31 @@ INSTANTIATE_TEST_SUITE_P(
                     Input(Launch(12, 0, 0, 45, 20), Launch(0, 0, 0, 45, 20), 10), std::nullopt}),
     test::RowName());
 
+// Both at one time, by hand: 1 thrown level at 10 from the origin, 2 level at 20 from (-50, 10),
+// both at 0: they are 50 - 10 t apart across and 10 in height at every t, sqrt((50 - 10 t)^2 +
+// 100), nearest, 10, at t = 5. The distance and the positions only while both fly, from the later
+// launch to the final time.
+TEST(ApartAt, IsBothPositionsAndTheDistanceWhileBothFly) {
+    const SimulationInput input = Input(Launch(0, 0, 0, 0, 10), Launch(0, -50, 10, 0, 20), 6);
+    const std::optional<NearestApproach> atFive = ApartAt(input, 5);
+    ASSERT_TRUE(atFive);
+    EXPECT_EQ(atFive->T, 5);
+    EXPECT_EQ(atFive->Distance, 10);
+    EXPECT_EQ(atFive->Position1.x, 50);
+    EXPECT_EQ(atFive->Position1.y, -122.5);
+    EXPECT_EQ(atFive->Position2.x, 50);
+    EXPECT_EQ(atFive->Position2.y, -112.5);
+    EXPECT_NEAR(ApartAt(input, 1)->Distance, 41.23105625617661, 1e-12);  // sqrt(1700)
+    EXPECT_NEAR(ApartAt(input, 6)->Distance, 14.142135623730951, 1e-12); // sqrt(200)
+    EXPECT_FALSE(ApartAt(input, 6.001));
+    EXPECT_FALSE(ApartAt(input, -0.001));
+    // 2 launched at 2: nothing before.
+    const SimulationInput later = Input(Launch(0, 0, 0, 0, 10), Launch(2, 20, 0, 0, 0), 5);
+    EXPECT_FALSE(ApartAt(later, 1.999));
+    ASSERT_TRUE(ApartAt(later, 2));
+    EXPECT_NEAR(ApartAt(later, 2)->Distance, 19.6, 1e-12); // 1 at (20, -19.6), 2 at (20, 0)
+}
+
 // Over random inputs in the settings' ranges, against a scan of the time both fly in steps of
 // 1 / 4000, each position worked by the textbook formula in long double. The separation moves at a
 // constant velocity w, so the distance changes by at most |w| h over a step h, and the scan's

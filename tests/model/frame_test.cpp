@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -148,6 +151,33 @@ TEST(FrameMapping, FollowsTheWrittenGrouping) {
     EXPECT_EQ(WorldX(kUneven, 1560), -0.2057768757600016);
     EXPECT_EQ(WorldY(kUneven, 500), 44.438900000000004);
     EXPECT_EQ(WorldY(kUneven, 1300), 16.231110456740005);
+}
+
+// ScreenMap works out both maps of a position at once, each as ScreenX and ScreenY do alone, to
+// the bit: with the grouping's own values above, and against the two over seeded random positions
+// and extents (wide, narrow, far from the origin, a plot 3.7e-6 wide beside x = 100).
+TEST(FrameMapping, BothAtOnceAreEachAsAlone) {
+    const DoublePair uneven = ScreenMap(kUneven)(DoublePair{14.4, -70.4});
+    EXPECT_EQ(uneven[0], 2268.365552551483);
+    EXPECT_EQ(uneven[1], 3756.9414862906833);
+    std::mt19937_64 random(20240611);
+    std::uniform_real_distribution<double> position(-6000, 6000);
+    for (const PlotExtents& e :
+         {kUneven, PlotExtents{-10, 40, -20, 80}, PlotExtents{-5100, 5100, -12250, 5000},
+          PlotExtents{99.9999963, 100, -71.2, -0.0000001}}) {
+        const ScreenMap map(e);
+        for (int n = 0; n < 100000; ++n) {
+            const double x = n % 2 == 0 ? position(random) : e.XMin + (e.XMax - e.XMin) * n / 1e5;
+            const double y = position(random);
+            const DoublePair both = map(DoublePair{x, y});
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(both[0]),
+                      std::bit_cast<std::uint64_t>(ScreenX(e, x)))
+                << x;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(both[1]),
+                      std::bit_cast<std::uint64_t>(ScreenY(e, y)))
+                << y;
+        }
+    }
 }
 
 TEST(FrameMapping, TakesTheExtentsToThePlotAreaWithoutClamping) {

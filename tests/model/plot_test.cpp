@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -214,10 +216,23 @@ INSTANTIATE_TEST_SUITE_P(
 const SimulationInput kOverEarlier = Input(Launch(0, 0, 0, 0, 10), Launch(0, 10, 0, 0, 0), 2);
 const SimulationInput kEarlier = Input(Launch(0, -30, 40, 0, 0), Launch(0, 50, 0, 90, 0), 1);
 
-// The frame at the widened extents, the earlier flights faded, the sweep's start, the press's own
-// flights: the same calls as the frame and the sweeps make alone at those extents.
+// A kept flight of each: the press of `input` as it drew, kept.
+std::vector<KeptFlight> Kept(std::initializer_list<SimulationInput> inputs) {
+    std::vector<KeptFlight> kept;
+    for (const SimulationInput& input : inputs) {
+        RecordingSurface surface;
+        const std::optional<PressResult> press = PlotPress(input, surface, PlainFormat{});
+        EXPECT_TRUE(press.has_value());
+        kept.emplace_back(input, press->Extents, press->Flight);
+    }
+    return kept;
+}
+
+// The frame at the widened extents, the earlier flight faded, the sweep's start, the press's own
+// flights: the frame's and the press's calls are those the frame and the sweep make alone at those
+// extents, and between them the pixels of the earlier flight's sweep there.
 TEST(PlotPressOverEarlier, DrawsTheEarlierFlightsFadedBetweenTheFrameAndTheSweep) {
-    const SimulationInput earlier[] = {kEarlier};
+    std::vector<KeptFlight> earlier = Kept({kEarlier});
     MarkingSurface surface;
     const std::optional<PressResult> result =
         PlotPress(kOverEarlier, earlier, surface, PlainFormat{});
@@ -234,19 +249,24 @@ TEST(PlotPressOverEarlier, DrawsTheEarlierFlightsFadedBetweenTheFrameAndTheSweep
     RecordingSurface own;
     FlightRecord flight;
     const SweepReadouts readouts = TimeSweep(kOverEarlier, result->Extents, own, &flight);
-    std::vector<SurfaceCall> expected = frame.calls;
-    expected.insert(expected.end(), faded.calls.begin(), faded.calls.end());
-    const std::size_t sweepStart = expected.size();
-    expected.insert(expected.end(), own.calls.begin(), own.calls.end());
-    ASSERT_EQ(surface.calls.size(), expected.size());
-    for (std::size_t n = 0; n < expected.size(); ++n) {
-        ASSERT_EQ(surface.calls[n], expected[n]) << "call " << n;
-    }
-    EXPECT_EQ(surface.marks, (std::vector<std::pair<SurfaceMark, std::size_t>>{
-                                 {SurfaceMark::SweepStart, sweepStart}}));
+    ASSERT_EQ(surface.marks.size(), 1u);
+    EXPECT_EQ(surface.marks[0].first, SurfaceMark::SweepStart);
+    const std::size_t sweepStart = surface.marks[0].second;
+    ASSERT_GE(sweepStart, frame.calls.size());
+    ASSERT_EQ(surface.calls.size(), sweepStart + own.calls.size());
+    const auto part = [&surface](std::size_t from, std::size_t to) {
+        return std::vector<SurfaceCall>(surface.calls.begin() + static_cast<std::ptrdiff_t>(from),
+                                        surface.calls.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    EXPECT_EQ(part(0, frame.calls.size()), frame.calls);
+    EXPECT_EQ(part(sweepStart, surface.calls.size()), own.calls);
+    RecordingSurface between;
+    between.calls = part(frame.calls.size(), sweepStart);
+    EXPECT_EQ(between.Points().size(), between.calls.size());
+    EXPECT_TRUE(test::SamePixelsAtEveryPoint(between.Points(), faded.Points()));
     // The earlier press starts at the corner (XMin, YMax), in the lighter blue; the record and the
     // readouts are the press's own.
-    EXPECT_EQ(faded.calls.front(), SurfaceCall(PointCall{600, 500, {153, 153, 243}}));
+    EXPECT_EQ(between.calls.front(), SurfaceCall(PointCall{600, 500, {153, 153, 243}}));
     EXPECT_EQ(faded.Points().size(), 2u * 4801u);
     ASSERT_EQ(result->Flight.size(), flight.size());
     EXPECT_EQ(result->Flight.front().ScreenY, flight.front().ScreenY);
@@ -256,7 +276,7 @@ TEST(PlotPressOverEarlier, DrawsTheEarlierFlightsFadedBetweenTheFrameAndTheSweep
 
 // Earlier presses widen nothing that the guard tests: a press it refuses is refused over any.
 TEST(PlotPressOverEarlier, RefusedInputTouchesNothing) {
-    const SimulationInput earlier[] = {kEarlier, kOverEarlier};
+    std::vector<KeptFlight> earlier = Kept({kEarlier, kOverEarlier});
     for (const SimulationInput& input :
          {Input(Launch(0, 10, 0, 30, 0), Launch(3, 10, 20, 45, 0), 5),
           Input(Launch(5, 0, 0, 45, 20), Launch(0, 0, 0, 45, 20), 5)}) {

@@ -5,6 +5,8 @@
 
 #include "model/surface.h"
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <variant>
@@ -56,5 +58,12 @@ public:
 
     std::vector<SurfaceCall> calls;
 };
+
+// Whether `drawn`, points taken in order from `all`, leaves every pixel of the surface (the square
+// of kTwipsPerSurfacePixel twips that holds a point) as `all` leaves it, after each point of `all`:
+// so whatever else is drawn before or after, the two draw the same. Fails at the first point of
+// `all` after which a pixel differs, or when `drawn` is not such a part of `all`.
+testing::AssertionResult SamePixelsAtEveryPoint(const std::vector<PointCall>& drawn,
+                                                const std::vector<PointCall>& all);
 
 } // namespace quiravel::test

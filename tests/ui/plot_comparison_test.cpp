@@ -15,18 +15,29 @@
 // 5. Both fall alike, so the dart flies straight at the target and reaches x = 50 at 50 / (30 cos
 // 45) = 2.357, where the target has fallen 4.9 * 2.357^2 = 27.22 to y = 22.78: they meet there.
 //
+// Apart: 1 = (0, 0, 0, 0, 10) and 2 = (0, -50, 10, 0, 20), both thrown level, final time 6: 2 is
+// 50 - 10 t behind 1 and 10 above it, sqrt((50 - 10 t)^2 + 100) apart: 51,0 at t = 0, 41,2 at 1,
+// 31,6 at 2. The plot spans x from -50 to 70 and y from -176.4 to 10: sx = 2600 + 40 x,
+// sy = (133200 - 4000 y) / 186.4. Time marks every 0.2.
+//
 // Same path: 1 = (0, 0, 0, 45, 20) and 2 = (2, 0, 0, 45, 20), final time 5. At t = 2, 1 is at
 // (28.28, 28.28 - 19.6 = 8.68) and 2 at the origin; from then on they move apart only in height,
 // 1 at 19.6 less upwards: level at t = 2 + 8.68 / 19.6 = 2.44, 28.28 apart.
 
 #include "ui/form1.h"
 #include "ui/plot_comparison.h"
+#include "ui/plot_lesson.h"
+#include "ui/replay.h"
 
+#include "model/extents.h"
+#include "model/frame.h"
 #include "model/plot.h"
 #include "model/settings.h"
+#include "model/sweep.h"
 #include "toolkit/drawing_record.h"
 #include "toolkit/picture_box.h"
 
+#include "replay_driver.h"
 #include "support/pixel_differences.h"
 #include "support/widget_helpers.h"
 
@@ -51,6 +62,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quiravel::ui {
@@ -68,7 +80,17 @@ SimulationInput Thrown(int speed) {
             {0, 10, 0, 45, static_cast<std::int16_t>(speed)},
             4};
 }
+constexpr SimulationInput kApart{{0, 0, 0, 0, 10}, {0, -50, 10, 0, 20}, 6};
 const SimulationInput kRefused{}; // everything at 0
+
+// Where the plot of kApart puts a position.
+QPointF OnApartPlot(double x, double y) {
+    return {2600 + 40 * x, (133200 - 4000 * y) / 186.4};
+}
+// Both of kApart at t, on its plot.
+std::pair<QPointF, QPointF> ApartAt(double t) {
+    return {OnApartPlot(10 * t, -4.9 * t * t), OnApartPlot(-50 + 20 * t, 10 - 4.9 * t * t)};
+}
 
 constexpr Rgb kFadedBlue{153, 153, 243};
 constexpr Rgb kFadedGreen{153, 243, 153};
@@ -89,12 +111,29 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
     }
 
-    // A main form as the program makes it, in the Spanish locale.
-    static std::unique_ptr<Form1> MakeForm() {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    // A main form as the program makes it, in the locale (Spanish by default).
+    static std::unique_ptr<Form1> MakeForm(const QLocale& locale = QLocale(QLocale::Spanish,
+                                                                           QLocale::Spain)) {
+        QLocale::setDefault(locale);
         std::unique_ptr<Form1> made(new Form1);
         QLocale::setDefault(QLocale::c());
         return made;
+    }
+    PlotLesson& Lesson() const { return *form->findChild<PlotLesson*>(); }
+    // The text of the keyboard probe's point.
+    QString Probed() const {
+        const std::optional<std::size_t> probed = Lesson().Probed();
+        return probed ? Lesson().Points().Points[*probed].Text : QString();
+    }
+    // The lines between the two at the times probed or replayed, end to end in twips.
+    std::vector<std::pair<QPointF, QPointF>> ApartLines() const {
+        std::vector<std::pair<QPointF, QPointF>> lines;
+        if (comparison->ApartFigures().IsShown()) {
+            for (const auto& line : comparison->ApartFigures().Shown().Lines) {
+                lines.push_back({{line.x1, line.y1}, {line.x2, line.y2}});
+            }
+        }
+        return lines;
     }
 
     QAction* Action(const char* text) const {
@@ -141,9 +180,13 @@ protected:
     }
 
     // Whether the plot shows exactly what the press of `input` draws over `earlier` (oldest first)
-    // on a surface that keeps every call, to the device pixel, and no earlier press but those.
-    testing::AssertionResult DrawnOver(const SimulationInput& input,
-                                       const std::vector<SimulationInput>& earlier) const {
+    // on a surface that keeps every call: the frame at the extents holding them all, the time
+    // sweep of each earlier press there faded, then the press's own. To the device pixel, at the
+    // plot's zoom and pixel ratio and at each (zoom, ratio) of `at`; and no earlier press but
+    // those is shown.
+    testing::AssertionResult
+    DrawnOver(const SimulationInput& input, const std::vector<SimulationInput>& earlier,
+              const std::vector<std::pair<double, double>>& at = {}) const {
         std::vector<SimulationInput> shown;
         for (const Shot& shot : comparison->ShownEarlier()) {
             shown.insert(shown.begin(), shot.Input);
@@ -163,12 +206,27 @@ protected:
                          QColor(plot->Record().Foreground().red, plot->Record().Foreground().green,
                                 plot->Record().Foreground().blue));
         const toolkit::LocaleNumberFormat spanish(QLocale(QLocale::Spanish, QLocale::Spain));
-        if (!PlotPress(input, earlier, every, spanish)) {
-            return testing::AssertionFailure() << "the press draws nothing";
+        const PlotExtents extents =
+            ExtentsHolding(CombineExtents(ExtentsOf(input.Projectile1, input.FinalTime),
+                                          ExtentsOf(input.Projectile2, input.FinalTime)),
+                           earlier);
+        DrawPlotFrame(extents, every, spanish);
+        for (const SimulationInput& press : earlier) {
+            TimeSweep(press, extents, every, nullptr, kFadedTrajectoryColours);
         }
-        const QImage expected = every.Rendered(plot->Geometry(), plot->font());
-        if (plot->Record().Rendered(plot->Geometry(), plot->font()) != expected) {
-            return testing::AssertionFailure() << "the plot is drawn otherwise";
+        every.Mark(SurfaceMark::SweepStart);
+        TimeSweep(input, extents, every);
+        std::vector<toolkit::DrawingGeometry> geometries{plot->Geometry()};
+        for (const auto& [zoom, ratio] : at) {
+            geometries.emplace_back(zoom, ratio, plot->Geometry().Size() * zoom);
+        }
+        for (const toolkit::DrawingGeometry& geometry : geometries) {
+            if (plot->Record().Rendered(geometry, plot->font()) !=
+                every.Rendered(geometry, plot->font())) {
+                return testing::AssertionFailure()
+                       << "the plot is drawn otherwise at zoom " << geometry.Zoom()
+                       << ", pixel ratio " << geometry.Ratio();
+            }
         }
         return testing::AssertionSuccess();
     }
@@ -288,6 +346,196 @@ TEST_F(ComparisonTest, EncounterMarksTheNearestPositionsAndTheCrossing) {
     EXPECT_TRUE(Shown() == before) << "switched off, the plot is not what it was";
 }
 
+// With E on, the probe names the crossing: the mouse near it, the keyboard on a walk of the
+// crossings after the flights' (Down from projectile 2's launch at 2), spoken too; and with E off
+// the crossing is no point of the probe.
+TEST_F(ComparisonTest, ProbeNamesTheCrossingsByMouseAndKeyboard) {
+    Press(kCrossing);
+    Key(Qt::Key_E);
+    Key(Qt::Key_Home);
+    EXPECT_TRUE(Probed().startsWith(QStringLiteral("Proyectil 1, Lanzamiento")));
+    EXPECT_FALSE(Probed().contains(QStringLiteral("distancia"))) << "2 is not launched yet";
+    Key(Qt::Key_Down);
+    EXPECT_TRUE(Probed().startsWith(QStringLiteral("Proyectil 2, Lanzamiento: t = 2,00")));
+    // 1 at (20, -19.6), 2 at (20, 0).
+    EXPECT_TRUE(Probed().endsWith(QStringLiteral("; distancia = 19,6"))) << Probed().toStdString();
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Probed().toStdString(),
+              "Las trayectorias se cruzan en (20,0; -19,6): el proyectil 1 pasa en t = 2,00 y el 2 "
+              "en t = 4,00");
+    EXPECT_TRUE(plot->accessibleDescription().startsWith(
+        QStringLiteral("Las trayectorias se cruzan en x 20,0, y -19,6. El proyectil 1 pasa en t "
+                       "2,00 y el 2 en t 4,00.")))
+        << plot->accessibleDescription().toStdString();
+    Key(Qt::Key_Down); // back to projectile 1, at the crossing's time
+    EXPECT_TRUE(Probed().startsWith(QStringLiteral("Proyectil 1: t = 4,0")))
+        << Probed().toStdString();
+    Key(Qt::Key_E);
+    EXPECT_FALSE(Probed().contains(QStringLiteral("distancia"))) << "said only with E on";
+    for (const NamedPoint& point : Lesson().Points().Points) {
+        EXPECT_FALSE(point.Text.startsWith(QStringLiteral("Las trayectorias"))) << "E is off";
+    }
+}
+
+// In the C locale, the crossing's text at its very place, over projectile 1's time mark at 2 and
+// projectile 2's at 4 there.
+TEST_F(ComparisonTest, CrossingIsNamedInTheUsersLocale) {
+    const std::unique_ptr<Form1> c = MakeForm(QLocale::c());
+    test::ShowActive(*c);
+    Press(*c, kCrossing);
+    auto* lesson = c->findChild<PlotLesson*>();
+    EXPECT_TRUE(lesson->ToolTip(2520, 1140).startsWith(QStringLiteral("Proyectil")));
+    for (QAction* action :
+         Child<toolkit::PictureBox>(c.get(), QStringLiteral("Picture1"))->actions()) {
+        if (action->text() == QStringLiteral("Encuentro")) {
+            action->trigger();
+        }
+    }
+    EXPECT_EQ(lesson->ToolTip(2520, 1140).toStdString(),
+              "Las trayectorias se cruzan en (20.0; -19.6): el proyectil 1 pasa en t = 2.00 y el 2 "
+              "en t = 4.00");
+}
+
+// With A on, the probe names the marks of the earlier presses shown, the most recent 1, each
+// flight a walk of its own after the press's; their key points ringed in the lighter colours.
+// Thrown(20)'s projectile 1 is highest at t = 14.142 / 9.8 = 1.443, at (20.4, 10.2).
+TEST_F(ComparisonTest, ProbeNamesTheMarksOfTheEarlierPresses) {
+    Key(Qt::Key_A);
+    Press(Thrown(20));
+    Press(Thrown(40));
+    Press(Thrown(30));
+    const char* apex =
+        "Disparo anterior 2, proyectil 1, Altura máxima: t = 1,44; x = 20,4; y = 10,2; vx = 14,1; "
+        "vy = 0,0; rapidez = 14,1; ángulo = 0,0";
+    const NamedPoint* found = nullptr;
+    for (const NamedPoint& point : Lesson().Points().Points) {
+        found = point.Text == QString::fromUtf8(apex) ? &point : found;
+    }
+    ASSERT_NE(found, nullptr) << "no mark of the second earlier press's apex";
+    EXPECT_EQ(found->Shot, 2);
+    EXPECT_EQ(found->Spoken.toStdString(),
+              "Disparo anterior 2, proyectil 1, Altura máxima, t 1,44, x 20,4, y 10,2, vx 14,1, vy "
+              "0,0, rapidez 14,1, ángulo 0,0");
+    const double x = found->X;
+    const double y = found->Y;
+    EXPECT_EQ(Lesson().ToolTip(x + 10, y - 10).toStdString(), apex);
+
+    // Home, then Down through the walks: the press's two, then each earlier flight's.
+    Key(Qt::Key_Home);
+    const char* launches[] = {"Proyectil 2, Lanzamiento",
+                              "Disparo anterior 1, proyectil 1, Lanzamiento",
+                              "Disparo anterior 1, proyectil 2, Lanzamiento",
+                              "Disparo anterior 2, proyectil 1, Lanzamiento",
+                              "Disparo anterior 2, proyectil 2, Lanzamiento: t = 0,00; x = 10,0; "
+                              "y = 0,0; vx = 14,1; vy = 14,1; rapidez = 20,0; ángulo = 45,0",
+                              "Proyectil 1, Lanzamiento"};
+    for (const char* launch : launches) {
+        Key(Qt::Key_Down);
+        EXPECT_TRUE(Probed().startsWith(QString::fromUtf8(launch))) << Probed().toStdString();
+    }
+    Key(Qt::Key_P);
+    std::size_t faded = 0;
+    for (const toolkit::Overlay* overlay : Lesson().Overlays()) {
+        if (const auto* rings = dynamic_cast<const toolkit::FiguresOverlay*>(overlay)) {
+            for (const auto& ring : rings->Shown().Rings) {
+                faded += ring.colour == kFadedBlue || ring.colour == kFadedGreen ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GE(faded, 2u * 2u * 3u)
+        << "launch, highest point and final position of each earlier flight";
+}
+
+// With E on, a mark of the press probed while both fly tells their distance, and a thin line joins
+// the two at its time: for the keyboard's probe and the mouse's at once, over the plot, only
+// where the line covers; E off leaves the plot as it was, the probe on its mark.
+TEST_F(ComparisonTest, ProbedMarkTellsTheDistanceAndJoinsTheTwo) {
+    Press(kApart);
+    Key(Qt::Key_Home);
+    EXPECT_EQ(Probed().toStdString(),
+              "Proyectil 1, Lanzamiento: t = 0,00; x = 0,0; y = 0,0; vx = 10,0; vy = 0,0; "
+              "rapidez = 10,0; ángulo = 0,0");
+    EXPECT_TRUE(ApartLines().empty());
+    for (int n = 0; n < 10; ++n) {
+        Key(Qt::Key_Right);
+    }
+    ASSERT_TRUE(Probed().startsWith(QStringLiteral("Proyectil 1: t = 2,0;")));
+    const QImage off = Shown();
+    Key(Qt::Key_E);
+    EXPECT_EQ(Probed().toStdString(),
+              "Proyectil 1: t = 2,0; x = 20,0; y = -19,6; vx = 10,0; vy = -19,6; rapidez = 22,0; "
+              "ángulo = -63,0; distancia = 31,6");
+    EXPECT_TRUE(plot->accessibleDescription().startsWith(QStringLiteral(
+        "Proyectil 1, t 2,0, x 20,0, y -19,6, vx 10,0, vy -19,6, rapidez 22,0, ángulo -63,0, "
+        "distancia 31,6. ")));
+    std::vector<std::pair<QPointF, QPointF>> lines = ApartLines();
+    ASSERT_EQ(lines.size(), 1u);
+    const auto [first, second] = ApartAt(2);
+    EXPECT_NEAR(lines[0].first.x(), first.x(), 0.01);
+    EXPECT_NEAR(lines[0].first.y(), first.y(), 0.01);
+    EXPECT_NEAR(lines[0].second.x(), second.x(), 0.01);
+    EXPECT_NEAR(lines[0].second.y(), second.y(), 0.01);
+
+    // The line is painted where it covers, and over its middle.
+    const QImage whole = plot->WholeDrawing();
+    const QImage withLine = plot->WholeDrawingWith({&comparison->ApartFigures()});
+    const QRegion line = test::PixelDifferences(withLine, whole);
+    EXPECT_TRUE((line - comparison->ApartFigures().Covers(plot->Geometry())).isEmpty());
+    const QPointF middle = (first + second) / 2 / 15;
+    EXPECT_TRUE(line.intersects(QRect(middle.toPoint() - QPoint(1, 1), QSize(3, 3))));
+
+    // The mouse on projectile 1's mark at 1, (3000, 819.7): a second line, and its distance.
+    EXPECT_TRUE(ToolTipAt({200, 54}).endsWith(QStringLiteral("; distancia = 41,2")))
+        << ToolTipAt({200, 54}).toStdString();
+    lines = ApartLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NEAR(lines[0].first.x(), ApartAt(1).first.x(), 0.01);
+    EXPECT_NEAR(lines[1].first.x(), first.x(), 0.01);
+    QToolTip::hideText();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(plot, &leave);
+    EXPECT_EQ(ApartLines().size(), 1u);
+
+    Key(Qt::Key_E);
+    EXPECT_TRUE(ApartLines().empty());
+    EXPECT_TRUE(Probed().startsWith(QStringLiteral("Proyectil 1: t = 2,0;")));
+    EXPECT_TRUE(Shown() == off) << "switched off, the plot is not what it was";
+}
+
+// During a replay with E on, the line joins the two at the replay's time, and goes when it ends.
+TEST_F(ComparisonTest, ReplayJoinsTheTwoAtItsTime) {
+    test::ReplayDriver driver(*form);
+    Press(kApart);
+    Key(Qt::Key_E);
+    driver.PressR();
+    ASSERT_TRUE(driver.replay->IsRunning());
+    driver.At(2500);
+    const double t = driver.replay->Time();
+    EXPECT_NEAR(t, 2.5, 0.01);
+    std::vector<std::pair<QPointF, QPointF>> lines = ApartLines();
+    ASSERT_EQ(lines.size(), 1u);
+    const auto [first, second] = ApartAt(t);
+    EXPECT_NEAR(lines[0].first.x(), first.x(), 0.01);
+    EXPECT_NEAR(lines[0].first.y(), first.y(), 0.01);
+    EXPECT_NEAR(lines[0].second.x(), second.x(), 0.01);
+    EXPECT_NEAR(lines[0].second.y(), second.y(), 0.01);
+    const QImage on = driver.Shown();
+    const QRegion covered = comparison->ApartFigures().Covers(plot->Geometry()) +
+                            comparison->EncounterFigures().Covers(plot->Geometry());
+    Key(Qt::Key_E);
+    EXPECT_TRUE(ApartLines().empty());
+    const QRegion differ = test::PixelDifferences(on, driver.Shown());
+    EXPECT_FALSE(differ.isEmpty());
+    EXPECT_TRUE((differ - covered).isEmpty()) << "painted outside what it covers";
+    const QPointF middle = (first + second) / 2 / 15;
+    EXPECT_TRUE(differ.intersects(QRect(middle.toPoint() - QPoint(1, 1), QSize(3, 3))));
+    Key(Qt::Key_E);
+    EXPECT_EQ(ApartLines().size(), 1u);
+    driver.At(7000);
+    EXPECT_FALSE(driver.replay->IsRunning());
+    EXPECT_TRUE(ApartLines().empty());
+}
+
 struct NoteCase : test::NamedRow {
     SimulationInput input;
     const char* note;
@@ -344,7 +592,13 @@ TEST_F(ComparisonTest, KeepingDrawsTheLastFiveEarlierPressesFaded) {
         for (int k = std::max(0, n - 5); k < n; ++k) {
             earlier.push_back(Thrown(10 + 10 * k));
         }
-        EXPECT_TRUE(DrawnOver(Thrown(10 + 10 * n), earlier)) << "press " << n;
+        // A kept flight's pixel, 15 twips, is a pixel of the drawing at every zoom and ratio.
+        const std::vector<std::pair<double, double>> at =
+            n < 6 ? std::vector<std::pair<double, double>>{{3, 2}}
+                  : std::vector<std::pair<double, double>>{
+                        {1, 2}, {1.25, 1}, {1.25, 1.5}, {1.5, 2}, {1.75, 1}, {1.75, 1.5},
+                        {2, 1}, {2, 2},    {2.5, 1},    {2.5, 2}, {3, 1},    {3, 1.25}};
+        EXPECT_TRUE(DrawnOver(Thrown(10 + 10 * n), earlier, at)) << "press " << n;
         EXPECT_EQ(FadedPoints() > 0, n > 0) << "press " << n;
         EXPECT_EQ(Forget()->isEnabled(), true);
     }

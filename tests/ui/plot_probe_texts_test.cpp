@@ -26,6 +26,7 @@ struct TextCase : test::NamedRow {
     FlightState state;
     const char* text;   // UTF-8
     const char* spoken; // UTF-8
+    int shot = 0;       // an earlier press's, the most recent 1
 };
 
 // Projectile 1's highest point with a vertical velocity and an angle a hair below zero, which
@@ -107,6 +108,27 @@ const TextCase kTextCases[] = {
      "vy = -14,1; rapidez = 20,0; ángulo = -45,0",
      "Proyectil 1, Vuelve a la altura inicial, t 2,89, x 40,8, y 0,0, vx 14,1, vy -14,1, "
      "rapidez 20,0, ángulo -45,0"},
+    // An earlier press's marks, named as the copied table heads its columns.
+    {{"earlier_press_highest_point_es"},
+     true,
+     1,
+     MarkKind::HighestPoint,
+     kApex,
+     "Disparo anterior 2, proyectil 1, Altura máxima: t = 1,44; x = 20,4; y = 10,2; vx = 14,1; "
+     "vy = 0,0; rapidez = 14,1; ángulo = 0,0",
+     "Disparo anterior 2, proyectil 1, Altura máxima, t 1,44, x 20,4, y 10,2, vx 14,1, vy 0,0, "
+     "rapidez 14,1, ángulo 0,0",
+     2},
+    {{"earlier_press_time_mark_c"},
+     false,
+     2,
+     MarkKind::TimeMark,
+     kAt41,
+     "Disparo anterior 1, proyectil 2: t = 4.1; x = 62.0; y = 2.9; vx = 20.0; vy = -30.4; "
+     "rapidez = 36.4; ángulo = -56.6",
+     "Disparo anterior 1, proyectil 2, t 4.1, x 62.0, y 2.9, vx 20.0, vy -30.4, rapidez 36.4, "
+     "ángulo -56.6",
+     1},
 };
 
 class MarkTextsTest : public testing::TestWithParam<TextCase> {};
@@ -115,7 +137,7 @@ TEST_P(MarkTextsTest, NamesEveryValueShownAndSpoken) {
     const TextCase& c = GetParam();
     const toolkit::LocaleNumberFormat format(c.spanish ? QLocale(QLocale::Spanish, QLocale::Spain)
                                                        : QLocale::c());
-    const ProbeTexts texts = MarkTexts(c.projectile, {c.kind, c.state}, format);
+    const ProbeTexts texts = MarkTexts(c.projectile, {c.kind, c.state}, format, c.shot);
     EXPECT_EQ(texts.Text.toStdString(), c.text);
     EXPECT_EQ(texts.Spoken.toStdString(), c.spoken);
     for (const char* unspoken : {":", ";", "=", "(", ")"}) {

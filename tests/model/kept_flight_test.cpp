@@ -1,0 +1,124 @@
+// A press's flight kept and drawn again under later presses: at any extents, the pixels its time
+// sweep draws there, after every point of the sweep, with the points that draw nothing new left
+// out.
+
+#include "model/kept_flight.h"
+
+#include "model/plot.h"
+#include "support/cases.h"
+#include "support/launches.h"
+#include "support/plain_format.h"
+#include "support/recording_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace quiravel {
+namespace {
+
+using test::Input;
+using test::Launch;
+using test::PlainFormat;
+using test::PointCall;
+using test::RecordingSurface;
+
+struct KeptCase : test::NamedRow {
+    SimulationInput input;
+};
+
+class KeptFlightTest : public testing::TestWithParam<KeptCase> {};
+
+// Extents to draw a flight at, from those of its press: the same; wider on every side by half their
+// width and height; with the left and the top quarter cut off, so that part of the flight maps
+// outside the plot area; shifted by a hundredth of a twip's worth to the right, which moves the
+// flight's left end a hair outside the area, where it is drawn on the bound (kEdgeTolerance).
+std::vector<PlotExtents> ExtentsAround(const PlotExtents& own) {
+    const double w = own.XMax - own.XMin;
+    const double h = own.YMax - own.YMin;
+    const double hair = w * 0.005 / PlotArea::Width;
+    return {own,
+            {own.XMin - w / 2, own.XMax + w / 2, own.YMin - h / 2, own.YMax + h / 2},
+            {own.XMin + w / 4, own.XMax, own.YMin, own.YMax - h / 4},
+            {own.XMin + hair, own.XMax + hair, own.YMin, own.YMax}};
+}
+
+TEST_P(KeptFlightTest, DrawsThePixelsOfItsSweepAtAnyExtents) {
+    const SimulationInput& input = GetParam().input;
+    RecordingSurface pressed;
+    const std::optional<PressResult> press = PlotPress(input, pressed, PlainFormat{});
+    ASSERT_TRUE(press.has_value());
+    KeptFlight kept(input, press->Extents, press->Flight);
+    EXPECT_EQ(kept.Input().FinalTime, input.FinalTime);
+
+    std::vector<PointCall> atOwn;
+    for (const PlotExtents& extents : ExtentsAround(press->Extents)) {
+        RecordingSurface sweep;
+        TimeSweep(input, extents, sweep, nullptr, kFadedTrajectoryColours);
+        RecordingSurface drawn;
+        kept.Draw(extents, drawn, kFadedTrajectoryColours);
+        EXPECT_EQ(drawn.calls.size(), drawn.Points().size()) << "points only";
+        EXPECT_EQ(drawn.calls.size(), kept.PointCount());
+        EXPECT_TRUE(test::SamePixelsAtEveryPoint(drawn.Points(), sweep.Points()))
+            << "at x " << extents.XMin << " to " << extents.XMax << ", y " << extents.YMin << " to "
+            << extents.YMax;
+        if (atOwn.empty()) {
+            atOwn = drawn.Points();
+        }
+    }
+    // Back at the press's extents after others: the points worked out anew are those taken from
+    // the press's record at first. And in the press's colours, its own sweep's pixels.
+    RecordingSurface again;
+    kept.Draw(press->Extents, again, kFadedTrajectoryColours);
+    EXPECT_EQ(again.Points(), atOwn);
+    RecordingSurface own;
+    kept.Draw(press->Extents, own, kTrajectoryColours);
+    EXPECT_TRUE(test::SamePixelsAtEveryPoint(own.Points(), pressed.Points()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptFlightTest,
+    testing::Values(
+        // The benchmarks' presses: 2 launched 10 later, 1 partly off the plot area at times; and
+        // 1 straight up beside 2 dropped at the origin.
+        KeptCase{"long_flight_later_launch",
+                 Input(Launch(0, -100, -100, 60, 100), Launch(10, -50, 0, 30, 90), 50)},
+        KeptCase{"vertical_launch", Input(Launch(0, 0, 0, 90, 50), Launch(0, 0, 0, 0, 0), 10)},
+        // Projectile 2 launched first: the sweep meets it alone until 1 is launched.
+        KeptCase{"second_launched_first",
+                 Input(Launch(3, 10, 20, 30, 40), Launch(0, -10, 0, 70, 25), 8)},
+        // Launched one second before the final time: 96 steps.
+        KeptCase{"launch_just_before_the_final_time",
+                 Input(Launch(49, 0, 0, 45, 20), Launch(0, 5, 5, 10, 10), 50)},
+        // 1 thrown level at 10 from the origin meets 2, dropped at x = 20 as 1 is thrown, at
+        // (20, -19.6) at t = 2: for a few steps both draw in the same pixels by turns, and 2 must
+        // draw again in its own pixel after 1 has drawn there.
+        KeptCase{"meeting_in_one_pixel", Input(Launch(0, 0, 0, 0, 10), Launch(0, 20, 0, 0, 0), 3)},
+        // Both in the same place at every step: each point covers the other's.
+        KeptCase{"one_flight_twice", Input(Launch(0, 5, 5, 40, 30), Launch(0, 5, 5, 40, 30), 6)},
+        // Ends on the bounds: the launch points a hair above the top bound; 1 at rest at the
+        // right bound (see PlotPressEdges).
+        KeptCase{"launch_points_on_the_top_bound",
+                 Input(Launch(0, -71, 0, 0, 0), Launch(0, 0, 0, 0, 0), 1)},
+        KeptCase{"flight_at_rest_on_the_right_bound",
+                 Input(Launch(0, -100, -100, -90, 0), Launch(0, -100, -100, -90, 50), 25)}),
+    test::RowName());
+
+// Most steps of a flight fall in the pixel of the step before: a kept flight draws each pixel
+// of its path about once. Here 9602 positions: 1 from the origin at 60 degrees, over x from 0
+// to 30; 2 thrown level from (0, -20) at 12, over x from 0 to 36, the plot's whole width of 321
+// pixels (4800 twips), each of them drawn at least once.
+TEST(KeptFlight, DrawsAboutOncePerPixelOfItsPath) {
+    const SimulationInput input = Input(Launch(0, 0, 0, 60, 20), Launch(0, 0, -20, 0, 12), 3);
+    RecordingSurface surface;
+    const std::optional<PressResult> press = PlotPress(input, surface, PlainFormat{});
+    ASSERT_TRUE(press.has_value());
+    KeptFlight kept(input, press->Extents, press->Flight);
+    EXPECT_EQ(surface.Points().size(), 2u * 4801u);
+    EXPECT_LT(kept.PointCount(), 2u * 4801u / 4);
+    EXPECT_GT(kept.PointCount(), 321u);
+}
+
+} // namespace
+} // namespace quiravel

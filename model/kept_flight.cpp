@@ -140,128 +140,192 @@ std::vector<std::uint32_t> StretchEnds(const std::vector<WorldPoint>& track) {
     return ends;
 }
 
-// From its first position on, a run of positions of a track that land alike.
-struct Run {
-    std::uint32_t start;
-    Spot spot; // of the first
-};
+// One coordinate of ScreenMap, as it maps it, for two positions at once; and the coordinate's part
+// of a key (Coded).
+struct AxisMap {
+    double scale;
+    double offset;
+    double span;
+    double low; // the plot area's bounds along it
+    double high;
 
-// Where a coordinate's part of the key changes next, guessed from the last four positions it
-// changed at (each the first after a crossing, which lies up to one step before it): on the line
-// through them, one crossing further.
-class NextChange {
-public:
-    // UINT32_MAX until it has changed twice.
-    std::uint32_t Guess() const {
-        if (known < 2) {
-            return UINT32_MAX;
-        }
-        const std::uint32_t n = known < kKept ? known : kKept;
-        const std::uint32_t oldest = at[(known - n) % kKept];
-        const double period = static_cast<double>(at[(known - 1) % kKept] - oldest) / (n - 1);
-        double phase = 0;
-        for (std::uint32_t j = 0; j < n; ++j) {
-            phase += static_cast<double>(at[(known - n + j) % kKept] - oldest) - period * j;
-        }
-        return oldest + static_cast<std::uint32_t>(std::ceil(phase / n - 0.5 + period * n));
+    DoublePair operator()(double a, double b) const {
+        return detail::MapToScreen(DoublePair{a, b}, DoublePair{scale, scale},
+                                   DoublePair{offset, offset}, DoublePair{span, span});
     }
-    void Changed(std::uint32_t i) { at[known++ % kKept] = i; }
-
-private:
-    static constexpr std::uint32_t kKept = 4;
-    std::uint32_t at[kKept] = {};
-    std::uint32_t known = 0;
+    double operator()(double a) const { return (*this)(a, a)[0]; }
+    std::uint32_t Code(double mapped) const {
+        const double placed = std::clamp(mapped, low, high);
+        return Coded(mapped, placed, static_cast<float>(placed), low);
+    }
 };
 
-// The runs of a track, in order. Within a stretch the map, the clamp and the pixel all keep to one
-// direction in each coordinate, so two positions with one key hold it all the way between them:
-// a run is found by mapping a few of its positions, its end guessed from where each coordinate
-// changed pixel before and then searched for. Without `monotonic` every position is mapped.
-std::vector<Run> RunsOf(const std::vector<WorldPoint>& track,
-                        const std::vector<std::uint32_t>& ends, const ScreenMap& map,
-                        bool monotonic) {
-    std::vector<Run> runs;
+// A position of a track where a coordinate's code (or a key) differs from the one before, or
+// where a stretch starts, and the code from there on.
+struct Change {
+    std::uint32_t at;
+    std::uint32_t code;
+};
+
+template <int A> double Coordinate(const WorldPoint& p) {
+    return A == 0 ? p.x : p.y;
+}
+
+// Appends the changes of coordinate A's code over the stretch [s, e) of a track, the first at s,
+// by mapping every position.
+template <int A>
+void EveryChangeOf(const std::vector<WorldPoint>& track, std::uint32_t s, std::uint32_t e,
+                   const AxisMap& map, std::vector<Change>& changes) {
+    changes.push_back({s, map.Code(map(Coordinate<A>(track[s])))});
+    for (std::uint32_t i = s + 1; i < e; ++i) {
+        const std::uint32_t code = map.Code(map(Coordinate<A>(track[i])));
+        if (code != changes.back().code) {
+            changes.push_back({i, code});
+        }
+    }
+}
+
+// The same, mapping a few positions. Along the stretch coordinate A's code never decreases or
+// never increases, so it passes each bound between two codes once, at most, and is constant
+// between two positions with one code. Its mapped value is, but for rounding, a quadratic of the
+// position's number (the coordinate is one of the time, the time and the map are linear), fitted
+// through the stretch's ends and middle: where the quadratic reaches a bound is where the code is
+// guessed to pass it, and where the code before that position is on one side of the bound and at
+// it on the other, it does. When a guess is wrong, every position is mapped.
+// A pixel's bound b is passed by a mapped value from b less half a float's step there, which the
+// narrowing rounds up to b.
+constexpr double kBelowBound = 1 - 0x1p-24;
+
+template <int A>
+void ChangesOf(const std::vector<WorldPoint>& track, std::uint32_t s, std::uint32_t e,
+               const AxisMap& map, std::vector<Change>& changes) {
+    const std::uint32_t last = e - 1 - s; // from s
+    const auto at = [&](std::uint32_t i) {
+        return Coordinate<A>(track[i]);
+    };
+    const std::uint32_t middle = last / 2;
+    const DoublePair ends = map(at(s), at(e - 1));
+    const double v0 = ends[0];
+    const double vm = map(at(s + middle));
+    const double vl = ends[1];
+    const std::uint32_t c0 = map.Code(v0);
+    const std::uint32_t cl = map.Code(vl);
+    if (c0 == cl) {
+        changes.push_back({s, c0});
+        return;
+    }
+    if (middle == 0 || !std::isfinite(v0) || !std::isfinite(vm) || !std::isfinite(vl)) {
+        EveryChangeOf<A>(track, s, e, map, changes);
+        return;
+    }
+    // v0 + beta * u + gamma * u * u at s + u.
+    const double m = middle;
+    const double l = last;
+    const double gamma = ((vl - v0) / l - (vm - v0) / m) / (l - m);
+    const double beta = (vm - v0) / m - gamma * m;
+    // The codes in order are 0, lowest to highest pixel's, kAbove; bound n lies between the n-th
+    // and the next, each at the value where the code would pass it.
+    const std::uint32_t lowest = map.Code(map.low);
+    const std::uint32_t highest = map.Code(map.high);
+    const auto ordinal = [&](std::uint32_t code) {
+        return code == 0 ? 0 : code == kAbove ? highest - lowest + 2 : code - lowest + 1;
+    };
+    const auto codeOf = [&](std::uint32_t n) {
+        return n == 0 ? 0 : n == highest - lowest + 2 ? kAbove : lowest + n - 1;
+    };
+    const bool up = cl > c0;
+    const std::uint32_t first = ordinal(up ? c0 : cl);
+    const std::uint32_t past = ordinal(up ? cl : c0); // the bounds first to past - 1
+    // Room for a change at each bound: written in place, then cut to those there are.
+    const std::size_t start = changes.size();
+    changes.resize(start + 1 + (past - first));
+    Change* out = changes.data() + start;
+    *out = {s, c0};
+    // Where the quadratic is a line to a hundredth of a step over the stretch, its root is
+    // worked out as the line's.
+    const bool line = std::abs(gamma) * l * l <= 0.01 * std::abs(beta);
+    const double slope = -1 / beta;
+    for (std::uint32_t k = 0; k < past - first; ++k) {
+        const std::uint32_t n = up ? first + k : past - 1 - k;
+        const std::uint32_t below = codeOf(n);
+        const std::uint32_t above = codeOf(n + 1);
+        const double bound = n == 0            ? map.low - kEdgeTolerance
+                             : above == kAbove ? map.high + kEdgeTolerance
+                                               : kTwipsPerSurfacePixel * below * kBelowBound;
+        // The root of gamma u^2 + beta u + (v0 - bound) between 0 and last, the stable way: the
+        // one nearer 0, as the quadratic keeps to one direction from 0 to last, unless the
+        // rounding of beta has picked the wrong one at a vertex on 0.
+        const double c = v0 - bound;
+        double u = c * slope;
+        if (!line) {
+            const double root = std::sqrt(std::max(0.0, beta * beta - 4 * gamma * c));
+            const double q = -0.5 * (beta + (beta < 0 ? -root : root));
+            u = c / q;
+            u = u >= -1 && u <= l + 1 ? u : q / gamma;
+        }
+        const double ceiling = std::ceil(u);
+        std::uint32_t i = !(ceiling >= 1) ? s + 1
+                          : ceiling >= l  ? e - 1
+                                          : s + static_cast<std::uint32_t>(ceiling);
+        const DoublePair pair = map(at(i - 1), at(i));
+        std::uint32_t after = map.Code(pair[1]);
+        // Whether a code has passed bound n, going from c0 to cl.
+        const auto passed = [&](std::uint32_t code) {
+            return up ? code >= above : code <= below;
+        };
+        if (passed(map.Code(pair[0])) || !passed(after)) {
+            // Put right, a position at a time: s has not passed, e - 1 has.
+            const auto code = [&](std::uint32_t j) {
+                return map.Code(map(at(j)));
+            };
+            while (i - 1 > s && passed(code(i - 1))) {
+                --i;
+            }
+            while (!passed(after = code(i))) {
+                ++i;
+            }
+        }
+        out += out->at == i ? 0 : 1;
+        *out = {i, after};
+    }
+    changes.resize(static_cast<std::size_t>(out + 1 - changes.data()));
+}
+
+// The changes of a track's key (both coordinates' codes, Locate's key), in order: at each
+// stretch's start and wherever either code changes. Without `monotonic` at every position.
+std::vector<Change> KeyChanges(const std::vector<WorldPoint>& track,
+                               const std::vector<std::uint32_t>& ends, const ScreenMap& map,
+                               const AxisMap (&axes)[2], bool monotonic) {
+    std::vector<Change> keys;
     if (!monotonic) {
         for (std::uint32_t i = 0; i < track.size(); ++i) {
-            runs.push_back({i, Locate(map, track[i])});
+            keys.push_back({i, Locate(map, track[i]).key});
         }
-        return runs;
+        return keys;
     }
-    std::uint32_t last = UINT32_MAX; // the position mapped last, into `lastSpot`
-    Spot lastSpot{};
-    const auto spotAt = [&](std::uint32_t i) {
-        if (i != last) {
-            last = i;
-            lastSpot = Locate(map, track[i]);
-        }
-        return lastSpot;
-    };
-    std::uint32_t length = 1;
-    std::uint32_t a = 0;
+    std::vector<Change> x;
+    std::vector<Change> y;
+    std::uint32_t s = 0;
     for (const std::uint32_t e : ends) {
-        NextChange changeX;
-        NextChange changeY;
-        while (a < e) {
-            const Spot spot = spotAt(a);
-            runs.push_back({a, spot});
-            const auto same = [&](std::uint32_t i) {
-                return spotAt(i).key == spot.key;
-            };
-            // The first position in [lo, hi] with another key, when lo - 1 has this one and hi
-            // another.
-            const auto firstOther = [&](std::uint32_t lo, std::uint32_t hi) {
-                while (lo < hi) {
-                    const std::uint32_t mid = lo + (hi - lo) / 2;
-                    if (same(mid)) {
-                        lo = mid + 1;
-                    } else {
-                        hi = mid;
-                    }
-                }
-                return lo;
-            };
-            std::uint32_t guess = UINT32_MAX;
-            for (const std::uint32_t g : {changeX.Guess(), changeY.Guess()}) {
-                guess = g > a && g < guess ? g : guess;
-            }
-            guess = guess == UINT32_MAX ? a + length : guess;
-            std::uint32_t b = 0; // where the run ends
-            if (guess >= e) {
-                b = e - 1 == a || same(e - 1) ? e : firstOther(a + 1, e - 1);
-            } else if (guess - 1 == a || same(guess - 1)) {
-                // Longer than the guess by none or more: galloping from it.
-                std::uint32_t lo = guess;
-                std::uint32_t step = 1;
-                for (;;) {
-                    const std::uint32_t probe = std::min(lo + step - 1, e - 1);
-                    if (!same(probe)) {
-                        b = firstOther(lo, probe);
-                        break;
-                    }
-                    if (probe == e - 1) {
-                        b = e;
-                        break;
-                    }
-                    lo = probe + 1;
-                    step *= 2;
-                }
-            } else {
-                b = firstOther(a + 1, guess - 1);
-            }
-            if (b < e) {
-                const std::uint32_t next = spotAt(b).key;
-                if ((next ^ spot.key) >> 16 != 0) {
-                    changeX.Changed(b);
-                }
-                if (((next ^ spot.key) & 0xFFFF) != 0) {
-                    changeY.Changed(b);
-                }
-            }
-            length = b - a;
-            a = b;
+        x.clear();
+        y.clear();
+        ChangesOf<0>(track, s, e, axes[0], x);
+        ChangesOf<1>(track, s, e, axes[1], y);
+        x.push_back({e, 0});
+        y.push_back({e, 0});
+        keys.reserve(keys.size() + x.size() + y.size());
+        std::size_t i = 0;
+        std::size_t j = 0;
+        std::uint32_t at = s;
+        while (at < e) {
+            keys.push_back({at, x[i].code << 16 | y[j].code});
+            at = std::min(x[i + 1].at, y[j + 1].at);
+            i += x[i + 1].at == at ? 1 : 0;
+            j += y[j + 1].at == at ? 1 : 0;
         }
+        s = e;
     }
-    return runs;
+    return keys;
 }
 
 } // namespace
@@ -325,8 +389,13 @@ void KeptFlight::MapPoints(const PlotExtents& extents) {
     const bool monotonic =
         std::isfinite(detail::OffsetX(extents)) && std::isfinite(detail::SpanX(extents)) &&
         std::isfinite(detail::OffsetY(extents)) && std::isfinite(detail::SpanY(extents));
-    const std::vector<Run> runs[2] = {RunsOf(track[0], stretchEnds[0], map, monotonic),
-                                      RunsOf(track[1], stretchEnds[1], map, monotonic)};
+    const AxisMap axes[2] = {{PlotArea::Width, detail::OffsetX(extents), detail::SpanX(extents),
+                              PlotArea::Left, PlotArea::Right},
+                             {PlotArea::Height, detail::OffsetY(extents), detail::SpanY(extents),
+                              PlotArea::Top, PlotArea::Bottom}};
+    const std::vector<Change> runs[2] = {
+        KeyChanges(track[0], stretchEnds[0], map, axes, monotonic),
+        KeyChanges(track[1], stretchEnds[1], map, axes, monotonic)};
     // The step of the sweep each track starts at.
     std::size_t from[2] = {alone, alone};
     from[earlier] = 0;
@@ -337,8 +406,7 @@ void KeptFlight::MapPoints(const PlotExtents& extents) {
         if (step < from[k]) {
             return from[k];
         }
-        return from[k] +
-               (run[k] + 1 < runs[k].size() ? runs[k][run[k] + 1].start : track[k].size());
+        return from[k] + (run[k] + 1 < runs[k].size() ? runs[k][run[k] + 1].at : track[k].size());
     };
     Point* drawn = points.get();
     NewPixels pixels;
@@ -346,10 +414,9 @@ void KeptFlight::MapPoints(const PlotExtents& extents) {
         if (step < from[K]) {
             return;
         }
-        const Run& at = runs[K][run[K]];
-        if (Drawn(at.spot.key) && pixels.Changes<K>(at.spot.key)) {
-            const std::size_t i = step - from[K];
-            const Spot spot = i == at.start ? at.spot : Locate(map, track[K][i]);
+        const std::uint32_t key = runs[K][run[K]].code;
+        if (Drawn(key) && pixels.Changes<K>(key)) {
+            const Spot spot = Locate(map, track[K][step - from[K]]);
             *drawn++ = {spot.x, spot.y, static_cast<std::uint8_t>(K)};
         }
     };
@@ -358,9 +425,8 @@ void KeptFlight::MapPoints(const PlotExtents& extents) {
         const std::size_t end = std::min(runEnd(0, step), runEnd(1, step));
         visit.template operator()<0>(step);
         visit.template operator()<1>(step);
-        if (step >= from[0] && step >= from[1] &&
-            runs[0][run[0]].spot.key == runs[1][run[1]].spot.key &&
-            Drawn(runs[0][run[0]].spot.key)) {
+        if (step >= from[0] && step >= from[1] && runs[0][run[0]].code == runs[1][run[1]].code &&
+            Drawn(runs[0][run[0]].code)) {
             for (std::size_t s = step + 1; s < end; ++s) {
                 visit.template operator()<0>(s);
                 visit.template operator()<1>(s);

@@ -245,6 +245,7 @@ void ChangesOf(const std::vector<WorldPoint>& track, std::uint32_t s, std::uint3
     // worked out as the line's.
     const bool line = std::abs(gamma) * l * l <= 0.01 * std::abs(beta);
     const double slope = -1 / beta;
+    const double half = 0.5 / gamma;
     for (std::uint32_t k = 0; k < past - first; ++k) {
         const std::uint32_t n = up ? first + k : past - 1 - k;
         const std::uint32_t below = codeOf(n);
@@ -252,16 +253,15 @@ void ChangesOf(const std::vector<WorldPoint>& track, std::uint32_t s, std::uint3
         const double bound = n == 0            ? map.low - kEdgeTolerance
                              : above == kAbove ? map.high + kEdgeTolerance
                                                : kTwipsPerSurfacePixel * below * kBelowBound;
-        // The root of gamma u^2 + beta u + (v0 - bound) between 0 and last, the stable way: the
-        // one nearer 0, as the quadratic keeps to one direction from 0 to last, unless the
-        // rounding of beta has picked the wrong one at a vertex on 0.
+        // The root of gamma u^2 + beta u + (v0 - bound) between 0 and last. Off the line, beta
+        // is below a hundred last^2 gamma, so the rounding of the textbook formula moves it by
+        // less than a millionth of a step.
         const double c = v0 - bound;
         double u = c * slope;
         if (!line) {
             const double root = std::sqrt(std::max(0.0, beta * beta - 4 * gamma * c));
-            const double q = -0.5 * (beta + (beta < 0 ? -root : root));
-            u = c / q;
-            u = u >= -1 && u <= l + 1 ? u : q / gamma;
+            const double plus = (root - beta) * half;
+            u = plus >= -1 && plus <= l + 1 ? plus : (-root - beta) * half;
         }
         const double ceiling = std::ceil(u);
         std::uint32_t i = !(ceiling >= 1) ? s + 1
@@ -291,17 +291,21 @@ void ChangesOf(const std::vector<WorldPoint>& track, std::uint32_t s, std::uint3
     changes.resize(static_cast<std::size_t>(out + 1 - changes.data()));
 }
 
-// The changes of a track's key (both coordinates' codes, Locate's key), in order: at each
-// stretch's start and wherever either code changes. Without `monotonic` at every position.
-std::vector<Change> KeyChanges(const std::vector<WorldPoint>& track,
-                               const std::vector<std::uint32_t>& ends, const ScreenMap& map,
-                               const AxisMap (&axes)[2], bool monotonic) {
-    std::vector<Change> keys;
+// Appends the changes of a track's key (both coordinates' codes, Locate's key), in order, at the
+// steps of the sweep, the track starting at step `from`: at each stretch's start and wherever
+// either code changes, after a change to key 0 (drawn nowhere) at step 0 when `from` is later.
+// Without `monotonic` at every position.
+void KeyChanges(const std::vector<WorldPoint>& track, const std::vector<std::uint32_t>& ends,
+                const ScreenMap& map, const AxisMap (&axes)[2], bool monotonic, std::uint32_t from,
+                std::vector<Change>& keys) {
+    if (from > 0) {
+        keys.push_back({0, 0});
+    }
     if (!monotonic) {
         for (std::uint32_t i = 0; i < track.size(); ++i) {
-            keys.push_back({i, Locate(map, track[i]).key});
+            keys.push_back({from + i, Locate(map, track[i]).key});
         }
-        return keys;
+        return;
     }
     std::vector<Change> x;
     std::vector<Change> y;
@@ -313,19 +317,21 @@ std::vector<Change> KeyChanges(const std::vector<WorldPoint>& track,
         ChangesOf<1>(track, s, e, axes[1], y);
         x.push_back({e, 0});
         y.push_back({e, 0});
-        keys.reserve(keys.size() + x.size() + y.size());
-        std::size_t i = 0;
-        std::size_t j = 0;
+        const std::size_t before = keys.size();
+        keys.resize(before + x.size() + y.size());
+        Change* out = keys.data() + before;
+        const Change* nx = x.data();
+        const Change* ny = y.data();
         std::uint32_t at = s;
         while (at < e) {
-            keys.push_back({at, x[i].code << 16 | y[j].code});
-            at = std::min(x[i + 1].at, y[j + 1].at);
-            i += x[i + 1].at == at ? 1 : 0;
-            j += y[j + 1].at == at ? 1 : 0;
+            *out++ = {from + at, nx->code << 16 | ny->code};
+            at = std::min(nx[1].at, ny[1].at);
+            nx += nx[1].at == at ? 1 : 0;
+            ny += ny[1].at == at ? 1 : 0;
         }
+        keys.resize(static_cast<std::size_t>(out - keys.data()));
         s = e;
     }
-    return keys;
 }
 
 } // namespace
@@ -362,9 +368,6 @@ KeptFlight::KeptFlight(const SimulationInput& kept, const PlotExtents& extents,
         }
     });
     count = static_cast<std::size_t>(drawn - points.get());
-    for (int k = 0; k < 2; ++k) {
-        stretchEnds[k] = StretchEnds(track[k]);
-    }
 }
 
 void KeptFlight::Draw(const PlotExtents& extents, DrawingSurface& surface,
@@ -379,11 +382,17 @@ void KeptFlight::Draw(const PlotExtents& extents, DrawingSurface& surface,
     }
 }
 
-// Each track goes into runs of positions that land alike (RunsOf), and the sweep's order is then
-// followed from one run's end to the next: within a stretch of steps in which neither projectile
-// changes run, only the first step can draw, unless both are in the same pixel, where each point
-// covers the other's.
+// Each track goes into runs of positions that land alike (KeyChanges), and the sweep's order is
+// then followed from one run's end to the next: within a stretch of steps in which neither
+// projectile changes run, only the first step can draw, unless both are in the same pixel, where
+// each point covers the other's. The points drawn are mapped last, all alike.
 void KeptFlight::MapPoints(const PlotExtents& extents) {
+    if (!stretched) {
+        for (int k = 0; k < 2; ++k) {
+            stretchEnds[k] = StretchEnds(track[k]);
+        }
+        stretched = true;
+    }
     const ScreenMap map(extents);
     // The map keeps to one direction in each coordinate as long as its terms are finite.
     const bool monotonic =
@@ -393,53 +402,47 @@ void KeptFlight::MapPoints(const PlotExtents& extents) {
                               PlotArea::Left, PlotArea::Right},
                              {PlotArea::Height, detail::OffsetY(extents), detail::SpanY(extents),
                               PlotArea::Top, PlotArea::Bottom}};
-    const std::vector<Change> runs[2] = {
-        KeyChanges(track[0], stretchEnds[0], map, axes, monotonic),
-        KeyChanges(track[1], stretchEnds[1], map, axes, monotonic)};
     // The step of the sweep each track starts at.
-    std::size_t from[2] = {alone, alone};
+    std::uint32_t from[2] = {static_cast<std::uint32_t>(alone), static_cast<std::uint32_t>(alone)};
     from[earlier] = 0;
-    const std::size_t steps = track[earlier].size();
-    std::size_t run[2] = {0, 0};
-    // The step after the current run of projectile k, or the step it starts at.
-    const auto runEnd = [&](int k, std::size_t step) {
-        if (step < from[k]) {
-            return from[k];
-        }
-        return from[k] + (run[k] + 1 < runs[k].size() ? runs[k][run[k] + 1].at : track[k].size());
-    };
-    Point* drawn = points.get();
+    const auto steps = static_cast<std::uint32_t>(track[earlier].size());
+    std::vector<Change> runs[2];
+    for (int k = 0; k < 2; ++k) {
+        KeyChanges(track[k], stretchEnds[k], map, axes, monotonic, from[k], runs[k]);
+        runs[k].push_back({steps, 0});
+    }
+    // Each point drawn, as its projectile and its position in its track, before it is mapped.
+    std::vector<std::uint32_t> drawn(track[0].size() + track[1].size());
+    std::uint32_t* next = drawn.data();
     NewPixels pixels;
-    const auto visit = [&]<int K>(std::size_t step) {
-        if (step < from[K]) {
-            return;
-        }
-        const std::uint32_t key = runs[K][run[K]].code;
+    const auto visit = [&]<int K>(std::uint32_t step, std::uint32_t key) {
         if (Drawn(key) && pixels.Changes<K>(key)) {
-            const Spot spot = Locate(map, track[K][step - from[K]]);
-            *drawn++ = {spot.x, spot.y, static_cast<std::uint8_t>(K)};
+            *next++ = static_cast<std::uint32_t>(K) << 31 | (step - from[K]);
         }
     };
-    std::size_t step = 0;
-    while (step < steps) {
-        const std::size_t end = std::min(runEnd(0, step), runEnd(1, step));
-        visit.template operator()<0>(step);
-        visit.template operator()<1>(step);
-        if (step >= from[0] && step >= from[1] && runs[0][run[0]].code == runs[1][run[1]].code &&
-            Drawn(runs[0][run[0]].code)) {
-            for (std::size_t s = step + 1; s < end; ++s) {
-                visit.template operator()<0>(s);
-                visit.template operator()<1>(s);
+    const Change* run[2] = {runs[0].data(), runs[1].data()};
+    for (std::uint32_t step = 0; step < steps;) {
+        const std::uint32_t key0 = run[0]->code;
+        const std::uint32_t key1 = run[1]->code;
+        const std::uint32_t end = std::min(run[0][1].at, run[1][1].at);
+        visit.template operator()<0>(step, key0);
+        visit.template operator()<1>(step, key1);
+        if (key0 == key1 && Drawn(key0)) [[unlikely]] {
+            for (std::uint32_t s = step + 1; s < end; ++s) {
+                visit.template operator()<0>(s, key0);
+                visit.template operator()<1>(s, key1);
             }
         }
-        for (int k = 0; k < 2; ++k) {
-            if (step >= from[k] && runEnd(k, step) == end) {
-                ++run[k];
-            }
-        }
+        run[0] += run[0][1].at == end ? 1 : 0;
+        run[1] += run[1][1].at == end ? 1 : 0;
         step = end;
     }
-    count = static_cast<std::size_t>(drawn - points.get());
+    count = static_cast<std::size_t>(next - drawn.data());
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::uint32_t k = drawn[n] >> 31;
+        const Spot spot = Locate(map, track[k][drawn[n] & 0x7FFFFFFF]);
+        points[n] = {spot.x, spot.y, static_cast<std::uint8_t>(k)};
+    }
 }
 
 } // namespace quiravel

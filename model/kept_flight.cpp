@@ -105,40 +105,45 @@ bool Drawn(std::uint32_t key) {
             sx, sy};
 }
 
-// Whether b after a keeps to `direction` (+1 never decreasing, -1 never increasing, 0 not known
-// yet), which it then takes on.
-bool Keeps(double a, double b, int& direction) {
-    if (b > a) {
-        direction = direction < 0 ? 2 : 1;
-    } else if (b < a) {
-        direction = direction > 0 ? 2 : -1;
-    }
-    return direction != 2;
-}
+// Finds, position by position, the ends of the longest stretches of a track, one after the other,
+// in which x and y each keep to one direction (never decreasing or never increasing). A position
+// that is not finite stands alone.
+class Stretches {
+public:
+    explicit Stretches(std::vector<std::uint32_t>& ends)
+        : ends(ends) {}
 
-// The ends of the longest stretches, one after the other, in which x and y each keep to one
-// direction. A position that is not finite stands alone.
-std::vector<std::uint32_t> StretchEnds(const std::vector<WorldPoint>& track) {
-    const auto finite = [](const WorldPoint& p) {
-        return std::isfinite(p.x) && std::isfinite(p.y);
-    };
-    std::vector<std::uint32_t> ends;
-    std::size_t i = 0;
-    while (i < track.size()) {
-        std::size_t j = i + 1;
-        if (finite(track[i])) {
-            int dx = 0;
-            int dy = 0;
-            while (j < track.size() && finite(track[j]) && Keeps(track[j - 1].x, track[j].x, dx) &&
-                   Keeps(track[j - 1].y, track[j].y, dy)) {
-                ++j;
-            }
+    void Add(const WorldPoint& p) {
+        // x - x is 0 exactly when x is finite.
+        const bool finite = p.x - p.x == 0 && p.y - p.y == 0;
+        const int sx = (p.x > last.x) - (p.x < last.x);
+        const int sy = (p.y > last.y) - (p.y < last.y);
+        if (n > 0 && (!finite || !lastFinite || sx * dx < 0 || sy * dy < 0)) [[unlikely]] {
+            ends.push_back(n);
+            dx = 0;
+            dy = 0;
+        } else if (n > 0) {
+            dx = sx != 0 ? sx : dx;
+            dy = sy != 0 ? sy : dy;
         }
-        ends.push_back(static_cast<std::uint32_t>(j));
-        i = j;
+        last = p;
+        lastFinite = finite;
+        ++n;
     }
-    return ends;
-}
+    void Finish() {
+        if (n > 0) {
+            ends.push_back(n);
+        }
+    }
+
+private:
+    std::vector<std::uint32_t>& ends;
+    WorldPoint last;
+    bool lastFinite = true;
+    int dx = 0; // +1, -1, or 0 while the stretch has not moved along x
+    int dy = 0;
+    std::uint32_t n = 0;
+};
 
 // One coordinate of ScreenMap, as it maps it, for two positions at once; and the coordinate's part
 // of a key (Coded).
@@ -353,15 +358,16 @@ KeptFlight::KeptFlight(const SimulationInput& kept, const PlotExtents& extents,
         earlier = first == 1 ? 0 : 1;
     }
     const std::size_t both = (flight.size() - alone) / 2;
-    track[earlier].reserve(alone + both);
-    track[1 - earlier].reserve(both);
+    track[earlier].resize(alone + both);
+    track[1 - earlier].resize(both);
     // The points at the press's extents are those of its record: where it drew is where the map
     // puts its positions there.
+    WorldPoint* at[2] = {track[0].data(), track[1].data()};
     Point* drawn = points.get();
     NewPixels pixels;
     InSweepOrder(flight.size(), alone, earlier, [&]<int K>(std::size_t i) {
         const FlightPoint& point = flight[i];
-        track[K].push_back(point.World);
+        *at[K]++ = point.World;
         if (point.Drawn) {
             *drawn = {point.ScreenX, point.ScreenY, static_cast<std::uint8_t>(K)};
             drawn += pixels.Changes<K>(PixelOf(point.ScreenX, point.ScreenY)) ? 1 : 0;
@@ -389,7 +395,11 @@ void KeptFlight::Draw(const PlotExtents& extents, DrawingSurface& surface,
 void KeptFlight::MapPoints(const PlotExtents& extents) {
     if (!stretched) {
         for (int k = 0; k < 2; ++k) {
-            stretchEnds[k] = StretchEnds(track[k]);
+            Stretches stretches(stretchEnds[k]);
+            for (const WorldPoint& p : track[k]) {
+                stretches.Add(p);
+            }
+            stretches.Finish();
         }
         stretched = true;
     }

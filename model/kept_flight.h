@@ -54,7 +54,8 @@ private:
     std::size_t alone = 0;
     int earlier = 0;
     // Where each stretch of a track ends in which its x and its y each never decrease or never
-    // increase, in order: the last is the track's size. Found when first mapped (`stretched`).
+    // increase, in order: the last is the track's size. Found when first mapped (`stretched`),
+    // once.
     std::vector<std::uint32_t> stretchEnds[2];
     bool stretched = false;
     PlotExtents mappedAt; // the extents the points are at

@@ -44,6 +44,22 @@ std::vector<PlotExtents> ExtentsAround(const PlotExtents& own) {
             {own.XMin + hair, own.XMax + hair, own.YMin, own.YMax}};
 }
 
+// Draws `kept` at `extents`: its points only, as many as it counts, leaving the pixels that every
+// point of the sweep of `input` there leaves, after each. Returns the points.
+std::vector<PointCall> ExpectSweepPixels(KeptFlight& kept, const SimulationInput& input,
+                                         const PlotExtents& extents) {
+    RecordingSurface sweep;
+    TimeSweep(input, extents, sweep, nullptr, kFadedTrajectoryColours);
+    RecordingSurface drawn;
+    kept.Draw(extents, drawn, kFadedTrajectoryColours);
+    EXPECT_EQ(drawn.calls.size(), drawn.Points().size()) << "points only";
+    EXPECT_EQ(drawn.calls.size(), kept.PointCount());
+    EXPECT_TRUE(test::SamePixelsAtEveryPoint(drawn.Points(), sweep.Points()))
+        << "at x " << extents.XMin << " to " << extents.XMax << ", y " << extents.YMin << " to "
+        << extents.YMax;
+    return drawn.Points();
+}
+
 TEST_P(KeptFlightTest, DrawsThePixelsOfItsSweepAtAnyExtents) {
     const SimulationInput& input = GetParam().input;
     RecordingSurface pressed;
@@ -54,17 +70,9 @@ TEST_P(KeptFlightTest, DrawsThePixelsOfItsSweepAtAnyExtents) {
 
     std::vector<PointCall> atOwn;
     for (const PlotExtents& extents : ExtentsAround(press->Extents)) {
-        RecordingSurface sweep;
-        TimeSweep(input, extents, sweep, nullptr, kFadedTrajectoryColours);
-        RecordingSurface drawn;
-        kept.Draw(extents, drawn, kFadedTrajectoryColours);
-        EXPECT_EQ(drawn.calls.size(), drawn.Points().size()) << "points only";
-        EXPECT_EQ(drawn.calls.size(), kept.PointCount());
-        EXPECT_TRUE(test::SamePixelsAtEveryPoint(drawn.Points(), sweep.Points()))
-            << "at x " << extents.XMin << " to " << extents.XMax << ", y " << extents.YMin << " to "
-            << extents.YMax;
+        const std::vector<PointCall> drawn = ExpectSweepPixels(kept, input, extents);
         if (atOwn.empty()) {
-            atOwn = drawn.Points();
+            atOwn = drawn;
         }
     }
     // Back at the press's extents after others: the points worked out anew are those taken from
@@ -111,11 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 // its middle, cut it off the plot area, draw its ends a hair outside on a bound, and zoom into the
 // apex and the launch, one after the other (so that each is mapped anew from the last), against
 // every point of the sweep there.
-struct RemapCase : test::NamedRow {
-    SimulationInput input;
-};
-
-class KeptFlightRemapTest : public testing::TestWithParam<RemapCase> {};
+class KeptFlightRemapTest : public testing::TestWithParam<KeptCase> {};
 
 std::vector<PlotExtents> ZoomsAbout(const PlotExtents& own) {
     const double w = own.XMax - own.XMin;
@@ -145,14 +149,7 @@ TEST_P(KeptFlightRemapTest, DrawsThePixelsOfItsSweepAsItsExtentsShrinkAndGrow) {
     ASSERT_TRUE(press.has_value());
     KeptFlight kept(input, press->Extents, press->Flight);
     for (const PlotExtents& extents : ZoomsAbout(press->Extents)) {
-        RecordingSurface sweep;
-        TimeSweep(input, extents, sweep, nullptr, kFadedTrajectoryColours);
-        RecordingSurface drawn;
-        kept.Draw(extents, drawn, kFadedTrajectoryColours);
-        EXPECT_EQ(drawn.calls.size(), kept.PointCount());
-        EXPECT_TRUE(test::SamePixelsAtEveryPoint(drawn.Points(), sweep.Points()))
-            << "at x " << extents.XMin << " to " << extents.XMax << ", y " << extents.YMin << " to "
-            << extents.YMax;
+        ExpectSweepPixels(kept, input, extents);
     }
 }
 
@@ -160,23 +157,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, KeptFlightRemapTest,
     testing::Values(
         // Straight up and down again, x constant: 1 from the origin, 2 beside it and faster.
-        RemapCase{"vertical_up_and_down",
-                  Input(Launch(0, 0, 0, 90, 30), Launch(0, 5, 0, 90, 40), 7)},
+        KeptCase{"vertical_up_and_down",
+                 Input(Launch(0, 0, 0, 90, 30), Launch(0, 5, 0, 90, 40), 7)},
         // 1 at rest, the same position at every step, beside 2 thrown up at 45 degrees.
-        RemapCase{"at_rest_beside_a_throw",
-                  Input(Launch(0, 0, 0, 0, 0), Launch(0, 0, 0, 45, 20), 3)},
+        KeptCase{"at_rest_beside_a_throw",
+                 Input(Launch(0, 0, 0, 0, 0), Launch(0, 0, 0, 45, 20), 3)},
         // Both through their apex, where y turns and its rounding may go either way.
-        RemapCase{"apex_inside", Input(Launch(0, 0, 0, 60, 30), Launch(0, 10, 0, 80, 25), 6)},
+        KeptCase{"apex_inside", Input(Launch(0, 0, 0, 60, 30), Launch(0, 10, 0, 80, 25), 6)},
         // Thrown towards each other alike: they meet at x = 0 at the same step, and share
         // pixels at the same steps on the way.
-        RemapCase{"meeting_at_the_same_steps",
-                  Input(Launch(0, -20, 0, 45, 20), Launch(0, 20, 0, 135, 20), 3)},
+        KeptCase{"meeting_at_the_same_steps",
+                 Input(Launch(0, -20, 0, 45, 20), Launch(0, 20, 0, 135, 20), 3)},
         // Fast and left: zoomed in, one step passes several pixels.
-        RemapCase{"several_pixels_a_step",
-                  Input(Launch(0, 100, 100, 160, 100), Launch(0, 0, 0, 20, 100), 50)},
+        KeptCase{"several_pixels_a_step",
+                 Input(Launch(0, 100, 100, 160, 100), Launch(0, 0, 0, 20, 100), 50)},
         // 2 launched 7 after 1, and thrown down from a height.
-        RemapCase{"launched_later_thrown_down",
-                  Input(Launch(0, -30, 50, 10, 15), Launch(7, 30, 80, -60, 35), 9)}),
+        KeptCase{"launched_later_thrown_down",
+                 Input(Launch(0, -30, 50, 10, 15), Launch(7, 30, 80, -60, 35), 9)}),
     test::RowName());
 
 // Most steps of a flight fall in the pixel of the step before: a kept flight draws each pixel

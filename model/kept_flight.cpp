@@ -247,10 +247,11 @@ void ChangesOf(const std::vector<WorldPoint>& track, std::uint32_t s, std::uint3
     Change* out = changes.data() + start;
     *out = {s, c0};
     // Where the quadratic is a line to a hundredth of a step over the stretch, its root is
-    // worked out as the line's.
+    // worked out as the line's. (Then beta is not 0, else gamma is not: the codes at the ends
+    // differ.)
     const bool line = std::abs(gamma) * l * l <= 0.01 * std::abs(beta);
-    const double slope = -1 / beta;
-    const double half = 0.5 / gamma;
+    const double slope = line ? -1 / beta : 0;
+    const double half = line ? 0 : 0.5 / gamma;
     for (std::uint32_t k = 0; k < past - first; ++k) {
         const std::uint32_t n = up ? first + k : past - 1 - k;
         const std::uint32_t below = codeOf(n);

@@ -44,6 +44,22 @@ std::vector<PlotExtents> ExtentsAround(const PlotExtents& own) {
             {own.XMin + hair, own.XMax + hair, own.YMin, own.YMax}};
 }
 
+// Draws `kept` at `extents`: its points only, as many as it counts, leaving the pixels that every
+// point of the sweep of `input` there leaves, after each. Returns the points.
+std::vector<PointCall> ExpectSweepPixels(KeptFlight& kept, const SimulationInput& input,
+                                         const PlotExtents& extents) {
+    RecordingSurface sweep;
+    TimeSweep(input, extents, sweep, nullptr, kFadedTrajectoryColours);
+    RecordingSurface drawn;
+    kept.Draw(extents, drawn, kFadedTrajectoryColours);
+    EXPECT_EQ(drawn.calls.size(), drawn.Points().size()) << "points only";
+    EXPECT_EQ(drawn.calls.size(), kept.PointCount());
+    EXPECT_TRUE(test::SamePixelsAtEveryPoint(drawn.Points(), sweep.Points()))
+        << "at x " << extents.XMin << " to " << extents.XMax << ", y " << extents.YMin << " to "
+        << extents.YMax;
+    return drawn.Points();
+}
+
 TEST_P(KeptFlightTest, DrawsThePixelsOfItsSweepAtAnyExtents) {
     const SimulationInput& input = GetParam().input;
     RecordingSurface pressed;
@@ -54,17 +70,9 @@ TEST_P(KeptFlightTest, DrawsThePixelsOfItsSweepAtAnyExtents) {
 
     std::vector<PointCall> atOwn;
     for (const PlotExtents& extents : ExtentsAround(press->Extents)) {
-        RecordingSurface sweep;
-        TimeSweep(input, extents, sweep, nullptr, kFadedTrajectoryColours);
-        RecordingSurface drawn;
-        kept.Draw(extents, drawn, kFadedTrajectoryColours);
-        EXPECT_EQ(drawn.calls.size(), drawn.Points().size()) << "points only";
-        EXPECT_EQ(drawn.calls.size(), kept.PointCount());
-        EXPECT_TRUE(test::SamePixelsAtEveryPoint(drawn.Points(), sweep.Points()))
-            << "at x " << extents.XMin << " to " << extents.XMax << ", y " << extents.YMin << " to "
-            << extents.YMax;
+        const std::vector<PointCall> drawn = ExpectSweepPixels(kept, input, extents);
         if (atOwn.empty()) {
-            atOwn = drawn.Points();
+            atOwn = drawn;
         }
     }
     // Back at the press's extents after others: the points worked out anew are those taken from
@@ -103,6 +111,69 @@ INSTANTIATE_TEST_SUITE_P(
                  Input(Launch(0, -71, 0, 0, 0), Launch(0, 0, 0, 0, 0), 1)},
         KeptCase{"flight_at_rest_on_the_right_bound",
                  Input(Launch(0, -100, -100, -90, 0), Launch(0, -100, -100, -90, 50), 25)}),
+    test::RowName());
+
+// A kept flight found again at other extents maps only a few of its positions: where the pixel
+// of its coordinates changes along each stretch in which x and y each keep to one direction. Here
+// flights that test those stretches and changes, each drawn at extents that shrink and grow about
+// its middle, cut it off the plot area, draw its ends a hair outside on a bound, and zoom into the
+// apex and the launch, one after the other (so that each is mapped anew from the last), against
+// every point of the sweep there.
+class KeptFlightRemapTest : public testing::TestWithParam<KeptCase> {};
+
+std::vector<PlotExtents> ZoomsAbout(const PlotExtents& own) {
+    const double w = own.XMax - own.XMin;
+    const double h = own.YMax - own.YMin;
+    const double cx = own.XMin + w / 2;
+    const double cy = own.YMin + h / 2;
+    std::vector<PlotExtents> zooms;
+    for (const double f : {0.5, 2.0, 0.1, 5.0, 0.37, 1.0, 0.013}) {
+        zooms.push_back({cx - w * f / 2, cx + w * f / 2, cy - h * f / 2, cy + h * f / 2});
+    }
+    const double hairX = w * 0.005 / PlotArea::Width;
+    const double hairY = h * 0.005 / PlotArea::Height;
+    zooms.push_back({own.XMin - hairX, own.XMax - hairX, own.YMin, own.YMax}); // right end out
+    zooms.push_back({own.XMin, own.XMax, own.YMin + hairY, own.YMax + hairY}); // low end out
+    zooms.push_back({own.XMin, own.XMax, own.YMin - hairY, own.YMax - hairY}); // top out
+    zooms.push_back({own.XMin, own.XMin + w * 0.3, own.YMin, own.YMin + h * 0.3});
+    zooms.push_back({own.XMin + w * 0.2, own.XMax - w * 0.2, own.YMax - h * 0.02, own.YMax});
+    zooms.push_back({own.XMin + w * 0.45, own.XMin + w * 0.55, own.YMax - h * 1e-4, own.YMax});
+    zooms.push_back({own.XMin - w * 40, own.XMax + w * 40, own.YMin - h * 40, own.YMax + h * 40});
+    return zooms;
+}
+
+TEST_P(KeptFlightRemapTest, DrawsThePixelsOfItsSweepAsItsExtentsShrinkAndGrow) {
+    const SimulationInput& input = GetParam().input;
+    RecordingSurface pressed;
+    const std::optional<PressResult> press = PlotPress(input, pressed, PlainFormat{});
+    ASSERT_TRUE(press.has_value());
+    KeptFlight kept(input, press->Extents, press->Flight);
+    for (const PlotExtents& extents : ZoomsAbout(press->Extents)) {
+        ExpectSweepPixels(kept, input, extents);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptFlightRemapTest,
+    testing::Values(
+        // Straight up and down again, x constant: 1 from the origin, 2 beside it and faster.
+        KeptCase{"vertical_up_and_down",
+                 Input(Launch(0, 0, 0, 90, 30), Launch(0, 5, 0, 90, 40), 7)},
+        // 1 at rest, the same position at every step, beside 2 thrown up at 45 degrees.
+        KeptCase{"at_rest_beside_a_throw",
+                 Input(Launch(0, 0, 0, 0, 0), Launch(0, 0, 0, 45, 20), 3)},
+        // Both through their apex, where y turns and its rounding may go either way.
+        KeptCase{"apex_inside", Input(Launch(0, 0, 0, 60, 30), Launch(0, 10, 0, 80, 25), 6)},
+        // Thrown towards each other alike: they meet at x = 0 at the same step, and share
+        // pixels at the same steps on the way.
+        KeptCase{"meeting_at_the_same_steps",
+                 Input(Launch(0, -20, 0, 45, 20), Launch(0, 20, 0, 135, 20), 3)},
+        // Fast and left: zoomed in, one step passes several pixels.
+        KeptCase{"several_pixels_a_step",
+                 Input(Launch(0, 100, 100, 160, 100), Launch(0, 0, 0, 20, 100), 50)},
+        // 2 launched 7 after 1, and thrown down from a height.
+        KeptCase{"launched_later_thrown_down",
+                 Input(Launch(0, -30, 50, 10, 15), Launch(7, 30, 80, -60, 35), 9)}),
     test::RowName());
 
 // Most steps of a flight fall in the pixel of the step before: a kept flight draws each pixel

@@ -47,17 +47,12 @@ private:
     void MapPoints(const PlotExtents& extents);
 
     SimulationInput input;
-    // Each projectile's positions (0: projectile 1), in the sweep's order: the first `alone` steps
-    // of the sweep hold the projectile launched first (`earlier`, 0 or 1) only, each later step
-    // both, projectile 1 first.
-    std::vector<WorldPoint> track[2];
+    // Every position of the sweep, in its order: `alone` of the projectile launched first
+    // (`earlier`, 0 or 1) while the other is not launched yet, then both at each step, projectile
+    // 1 first.
+    std::vector<WorldPoint> positions;
     std::size_t alone = 0;
     int earlier = 0;
-    // Where each stretch of a track ends in which its x and its y each never decrease or never
-    // increase, in order: the last is the track's size. Found when first mapped (`stretched`),
-    // once.
-    std::vector<std::uint32_t> stretchEnds[2];
-    bool stretched = false;
     PlotExtents mappedAt; // the extents the points are at
     // Room for a point at every position, the first `count` of them drawn.
     std::unique_ptr<Point[]> points;

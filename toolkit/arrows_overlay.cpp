@@ -1,5 +1,7 @@
 #include "toolkit/arrows_overlay.h"
 
+#include "toolkit/colour.h"
+
 #include <QColor>
 #include <QLineF>
 #include <QPainter>
@@ -14,10 +16,6 @@
 namespace quiravel::toolkit {
 
 namespace {
-
-QColor ColourOf(Rgb rgb) {
-    return {rgb.red, rgb.green, rgb.blue};
-}
 
 // An arrow in device-independent pixels of the drawing area: the shaft from `start` to `neck`,
 // `width` wide, and the head, a triangle from the tip back to the two corners of its base.

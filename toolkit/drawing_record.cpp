@@ -1,5 +1,6 @@
 #include "toolkit/drawing_record.h"
 
+#include "toolkit/colour.h"
 #include "toolkit/fonts.h"
 #include "toolkit/image_fill.h"
 #include "toolkit/twips.h"
@@ -18,10 +19,6 @@ static_assert(kTwipsPerPixel == kTwipsPerSurfacePixel, "a point of the surface f
 
 namespace {
 
-QColor ToColor(Rgb c) {
-    return QColor(c.red, c.green, c.blue);
-}
-
 Rgb ToRgb(const QColor& c) {
     return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
             static_cast<std::uint8_t>(c.blue())};
@@ -35,7 +32,7 @@ double PixelCentre(float twips) {
 // The painter is on the image, in its device-independent pixels.
 void RenderSlantedLine(QPainter& painter, const DrawingRecord::Call& call, double zoom) {
     painter.setWorldTransform(QTransform::fromScale(zoom, zoom));
-    painter.setPen(QPen(ToColor(call.colour), 1.0, Qt::SolidLine, Qt::SquareCap));
+    painter.setPen(QPen(ColourOf(call.colour), 1.0, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(QPointF(PixelCentre(call.x1), PixelCentre(call.y1)),
                      QPointF(PixelCentre(call.x2), PixelCentre(call.y2)));
 }
@@ -44,7 +41,7 @@ void RenderSlantedLine(QPainter& painter, const DrawingRecord::Call& call, doubl
 void RenderText(QPainter& painter, const DrawingGeometry& geometry, const QString& text,
                 const DrawingRecord::Call& call, int ascent) {
     painter.setWorldTransform(QTransform());
-    painter.setPen(ToColor(call.colour));
+    painter.setPen(ColourOf(call.colour));
     // Drawn from its baseline, one ascent below the top-left corner: no layout is needed.
     const double ratio = geometry.Ratio();
     const QPointF baseline(geometry.Span(TwipsToPixelIndex(call.x1)).begin / ratio,

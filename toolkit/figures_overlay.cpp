@@ -1,5 +1,6 @@
 #include "toolkit/figures_overlay.h"
 
+#include "toolkit/colour.h"
 #include "toolkit/tool_tip.h"
 
 #include <QFontMetricsF>
@@ -20,10 +21,6 @@ namespace {
 constexpr double kNoteOffset = 8;
 constexpr double kNotePadding = 3;
 constexpr double kNoteMargin = 2;
-
-QColor ColourOf(Rgb colour) {
-    return {colour.red, colour.green, colour.blue};
-}
 
 // The text's place inside a note's box.
 QRectF TextArea(const QRect& box, double zoom) {
@@ -125,11 +122,8 @@ QRegion FiguresOverlay::Covers(const DrawingGeometry& geometry) const {
     const double width = geometry.Length(1);
     const auto around = [&covered, width](QPointF a, QPointF b, double reach) {
         const double spare = reach + width / 2;
-        covered += QRectF(a, b)
-                       .normalized()
-                       .adjusted(-spare, -spare, spare, spare)
-                       .toAlignedRect()
-                       .adjusted(-1, -1, 1, 1);
+        covered +=
+            AntialiasedBounds(QRectF(a, b).normalized().adjusted(-spare, -spare, spare, spare));
     };
     for (const Line& line : figures.Lines) {
         around(geometry.PixelCentre(line.x1, line.y1), geometry.PixelCentre(line.x2, line.y2), 0);

@@ -365,8 +365,6 @@ QRect PlaceInArea(QSize frame, QPointF centre, const QRect& area) {
             frame.height()};
 }
 
-// Hidden windows raise no close event, and once the event loop has been told to exit it delivers
-// nothing more, so no Unload runs on the way out.
 const Form* FormOf(const QWidget* control) {
     return control ? qobject_cast<const Form*>(control->window()) : nullptr;
 }
@@ -376,6 +374,8 @@ double ZoomFactorOf(const QWidget* control) {
     return form ? form->ZoomFactor() : Zoom::Instance().Factor();
 }
 
+// Hidden windows raise no close event, and once the event loop has been told to exit it delivers
+// nothing more, so no Unload runs on the way out.
 void EndProgram() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         window->hide();

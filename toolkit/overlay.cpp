@@ -1,5 +1,6 @@
 #include "toolkit/overlay.h"
 
+#include "toolkit/colour.h"
 #include "toolkit/picture_box.h"
 
 #include <QPainter>
@@ -47,7 +48,7 @@ void DiscsOverlay::Paint(QPainter& painter, const DrawingGeometry& geometry) con
     painter.setPen(Qt::NoPen);
     const double r = geometry.Length(radius);
     for (const Disc& disc : discs) {
-        painter.setBrush(QColor(disc.colour.red, disc.colour.green, disc.colour.blue));
+        painter.setBrush(ColourOf(disc.colour));
         painter.drawEllipse(geometry.PixelCentre(disc.x, disc.y), r, r);
     }
 }

@@ -92,8 +92,7 @@ void ModelOverEarlier(benchmark::State& state, const BenchInput& bench) {
 
 void Floor(benchmark::State& state, const BenchInput& bench) {
     const SimulationInput& input = bench.input;
-    const PlotExtents extents = CombineExtents(ExtentsOf(input.Projectile1, input.FinalTime),
-                                               ExtentsOf(input.Projectile2, input.FinalTime));
+    const PlotExtents extents = ExtentsOf(input);
     const int sweepStart = SweepStartTime(input);
     const Flight flights[2] = {
         {input.Projectile1, LaunchVx(input.Projectile1), LaunchVy(input.Projectile1),

@@ -35,7 +35,7 @@ ProjectileExtents ExtentsOf(const ProjectileLaunch& p, int finalTime) {
     }
 
     const double apexDelay = vy / kGravity;
-    if (apexDelay + static_cast<double>(p.LaunchTime) >= static_cast<double>(finalTime)) {
+    if (RisingAtFinalTime(vy, p.LaunchTime, finalTime)) {
         // Still rising at the final time: the end is the highest point.
         e.YMin = y0;
         e.YMax = yf;
@@ -62,12 +62,15 @@ PlotExtents CombineExtents(const ProjectileExtents& e1, const ProjectileExtents&
     return e;
 }
 
+PlotExtents ExtentsOf(const SimulationInput& input) {
+    return CombineExtents(ExtentsOf(input.Projectile1, input.FinalTime),
+                          ExtentsOf(input.Projectile2, input.FinalTime));
+}
+
 PlotExtents ExtentsHolding(const PlotExtents& extents, std::span<const SimulationInput> more) {
     PlotExtents holding = extents;
     for (const SimulationInput& input : more) {
-        holding =
-            CombineExtents(holding, CombineExtents(ExtentsOf(input.Projectile1, input.FinalTime),
-                                                   ExtentsOf(input.Projectile2, input.FinalTime)));
+        holding = CombineExtents(holding, ExtentsOf(input));
     }
     return holding;
 }

@@ -36,6 +36,9 @@ ProjectileExtents ExtentsOf(const ProjectileLaunch& p, int finalTime);
 // and the maximum from e1.
 PlotExtents CombineExtents(const ProjectileExtents& e1, const ProjectileExtents& e2);
 
+// Both flights of a press: the CombineExtents of its two projectiles' ExtentsOf.
+PlotExtents ExtentsOf(const SimulationInput& input);
+
 // `extents` widened to hold both flights of every input of `more`: combined (CombineExtents), in
 // order, with the CombineExtents of each input's two projectiles' ExtentsOf. `extents` itself, to
 // the bit, when `more` is empty.

@@ -103,10 +103,9 @@ FlightMarks KeyPoints(const ProjectileLaunch& p, int finalTime) {
 
     const double vy = flight.Vy();
     if (vy > 0) {
-        // The grouping and the test of the extents, so that both agree on whether the flight
-        // reaches its apex.
+        // The extents' test, so that both agree on whether the flight reaches its apex.
         const double apexDelay = vy / kGravity;
-        if (!(apexDelay + launchTime >= end)) {
+        if (!RisingAtFinalTime(vy, p.LaunchTime, finalTime)) {
             marks.push_back(MarkOn(flight, MarkKind::HighestPoint, apexDelay + launchTime));
         }
         const double back = ((2 * vy) / kGravity) + launchTime;

@@ -52,6 +52,12 @@ double LaunchVy(const ProjectileLaunch& p);
 // Elapsed time from launch to the final time, an integer difference made exact in double.
 double FlightDuration(const ProjectileLaunch& p, int finalTime);
 
+// Whether a flight of vertical launch velocity vy is still rising at the final time, so that it
+// reaches no apex before it: (vy / g) + launch time >= final time, grouped so.
+inline bool RisingAtFinalTime(double vy, int launchTime, int finalTime) {
+    return (vy / kGravity) + static_cast<double>(launchTime) >= static_cast<double>(finalTime);
+}
+
 // Position at time t >= p.LaunchTime, with d = t - LaunchTime:
 // x = (vx * d) + X0, y = ((vy * d) + Y0) - ((4.9 * d) * d).
 WorldPoint PositionAt(const ProjectileLaunch& p, double t);

@@ -11,9 +11,7 @@ std::optional<PressResult> PlotPress(const SimulationInput& input, DrawingSurfac
 
 std::optional<PressResult> PlotPress(const SimulationInput& input, std::span<KeptFlight> earlier,
                                      DrawingSurface& surface, const NumberFormat& format) {
-    const ProjectileExtents e1 = ExtentsOf(input.Projectile1, input.FinalTime);
-    const ProjectileExtents e2 = ExtentsOf(input.Projectile2, input.FinalTime);
-    const PlotExtents own = CombineExtents(e1, e2);
+    const PlotExtents own = ExtentsOf(input);
     if (!DrawingGuard(own, input)) {
         return std::nullopt;
     }

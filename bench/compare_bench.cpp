@@ -6,6 +6,8 @@
 #include "model/settings.h"
 #include "ui/form1.h"
 
+#include "support/actions.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -48,10 +50,8 @@ void CopyData(benchmark::State& state, const BenchInput& bench) {
         form->findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(n + 1))->setValue(values[n]);
     }
     form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    QAction* copy = nullptr;
-    for (QAction* action : form->findChild<QWidget*>(QStringLiteral("Picture1"))->actions()) {
-        copy = action->text() == QStringLiteral("Copiar datos") ? action : copy;
-    }
+    QAction* copy =
+        test::ActionNamed(*form->findChild<QWidget*>(QStringLiteral("Picture1")), "Copiar datos");
     if (!copy || !copy->isEnabled()) {
         state.SkipWithError("nothing to copy");
         return;

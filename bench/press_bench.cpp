@@ -6,6 +6,8 @@
 #include "model/settings.h"
 #include "ui/form1.h"
 
+#include "support/actions.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -74,13 +76,8 @@ void Press(benchmark::State& state, const BenchInput& bench, bool blankReadouts,
     }
     auto* aceptar = form->findChild<QPushButton*>(QStringLiteral("Command1"));
     QWidget* picture = form->findChild<QWidget*>(QStringLiteral("Picture1"));
-    const auto action = [picture](const char* text) -> QAction* {
-        for (QAction* found : picture->actions()) {
-            if (found->text() == QString::fromUtf8(text)) {
-                return found;
-            }
-        }
-        return nullptr;
+    const auto action = [picture](const char* text) {
+        return test::ActionNamed(*picture, text);
     };
     QAction* forget = action("Borrar disparos anteriores");
     // The earlier presses, each drawn over those before it and kept: the last press drew them.

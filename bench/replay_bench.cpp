@@ -3,6 +3,8 @@
 #include "bench/inputs.h"
 #include "bench/zoom_bench.h"
 
+#include "support/actions.h"
+
 #include "toolkit/picture_box.h"
 #include "toolkit/zoom.h"
 #include "ui/replay.h"
@@ -44,15 +46,6 @@ protected:
     }
 };
 
-QAction* ReplayAction(QWidget& picture) {
-    for (QAction* action : picture.actions()) {
-        if (action->text() == QStringLiteral("Repetir en movimiento")) {
-            return action;
-        }
-    }
-    return nullptr;
-}
-
 // Frame after frame through whole replays, each started again when it ends (not timed). The clock
 // is the benchmark's own, so every frame shows one frame's worth of steps, whatever the timing.
 void ReplayFrame(benchmark::State& state, const BenchInput& input) {
@@ -62,7 +55,7 @@ void ReplayFrame(benchmark::State& state, const BenchInput& input) {
     }
     auto* picture = form->findChild<toolkit::PictureBox*>(QStringLiteral("Picture1"));
     auto* replay = form->findChild<ui::FlightReplay*>();
-    QAction* action = picture ? ReplayAction(*picture) : nullptr;
+    QAction* action = picture ? test::ActionNamed(*picture, "Repetir en movimiento") : nullptr;
     if (!replay || !action) {
         state.SkipWithError("the main form has no replay");
         toolkit::Zoom::Instance().Reset();

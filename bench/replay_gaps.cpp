@@ -13,6 +13,8 @@
 #include "ui/form1.h"
 #include "ui/replay.h"
 
+#include "support/actions.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -99,10 +101,7 @@ int main(int argc, char* argv[]) {
     form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     auto* plot = form.findChild<PictureBox*>(QStringLiteral("Picture1"));
     auto* replay = form.findChild<FlightReplay*>();
-    QAction* action = nullptr;
-    for (QAction* a : plot ? plot->actions() : QList<QAction*>()) {
-        action = a->text() == QStringLiteral("Repetir en movimiento") ? a : action;
-    }
+    QAction* action = plot ? quiravel::test::ActionNamed(*plot, "Repetir en movimiento") : nullptr;
     if (!replay || !action) {
         return Fail("the main form offers no replay");
     }

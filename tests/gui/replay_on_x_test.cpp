@@ -9,6 +9,7 @@
 
 #include "toolkit/picture_box.h"
 
+#include "support/actions.h"
 #include "support/paint_log.h"
 #include "support/widget_helpers.h"
 
@@ -58,10 +59,7 @@ TEST(ReplayOnXTest, FramesKeepComingWhileABarMovesAndTheEndIsThePress) {
     QCoreApplication::sendPostedEvents();
     const QImage pressed = plot->Drawing().copy();
 
-    QAction* action = nullptr;
-    for (QAction* a : plot->actions()) {
-        action = a->text() == QStringLiteral("Repetir en movimiento") ? a : action;
-    }
+    QAction* action = test::ActionNamed(*plot, "Repetir en movimiento");
     ASSERT_NE(action, nullptr);
 
     // The clock moves 100 ms at each tick of a timer of the test; every tenth tick, a second of

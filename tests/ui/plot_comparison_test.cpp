@@ -38,6 +38,7 @@
 #include "toolkit/picture_box.h"
 
 #include "replay_driver.h"
+#include "support/actions.h"
 #include "support/pixel_differences.h"
 #include "support/widget_helpers.h"
 
@@ -137,13 +138,9 @@ protected:
     }
 
     QAction* Action(const char* text) const {
-        for (QAction* action : plot->actions()) {
-            if (action->text() == QString::fromUtf8(text)) {
-                return action;
-            }
-        }
-        ADD_FAILURE() << "no entry " << text;
-        return nullptr;
+        QAction* action = test::ActionNamed(*plot, text);
+        EXPECT_NE(action, nullptr) << "no entry " << text;
+        return action;
     }
     QAction* Encounter() const { return Action("Encuentro"); }
     QAction* Keep() const { return Action("Conservar disparos anteriores"); }
@@ -385,12 +382,10 @@ TEST_F(ComparisonTest, CrossingIsNamedInTheUsersLocale) {
     Press(*c, kCrossing);
     auto* lesson = c->findChild<PlotLesson*>();
     EXPECT_TRUE(lesson->ToolTip(2520, 1140).startsWith(QStringLiteral("Proyectil")));
-    for (QAction* action :
-         Child<toolkit::PictureBox>(c.get(), QStringLiteral("Picture1"))->actions()) {
-        if (action->text() == QStringLiteral("Encuentro")) {
-            action->trigger();
-        }
-    }
+    QAction* encounter = test::ActionNamed(
+        *Child<toolkit::PictureBox>(c.get(), QStringLiteral("Picture1")), "Encuentro");
+    ASSERT_NE(encounter, nullptr);
+    encounter->trigger();
     EXPECT_EQ(lesson->ToolTip(2520, 1140).toStdString(),
               "Las trayectorias se cruzan en (20.0; -19.6): el proyectil 1 pasa en t = 2.00 y el 2 "
               "en t = 4.00");

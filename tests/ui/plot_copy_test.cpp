@@ -7,6 +7,7 @@
 
 #include "toolkit/picture_box.h"
 
+#include "support/actions.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
@@ -102,11 +103,7 @@ protected:
         form->Show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
         plot = Child<toolkit::PictureBox>(form.get(), QStringLiteral("Picture1"));
-        for (QAction* action : plot->actions()) {
-            if (action->text() == QString::fromUtf8("Copiar gráfica")) {
-                copy = action;
-            }
-        }
+        copy = test::ActionNamed(*plot, "Copiar gráfica");
         EXPECT_NE(copy, nullptr);
         QGuiApplication::clipboard()->setText(kMarker);
     }

@@ -22,6 +22,7 @@
 #include "toolkit/picture_box.h"
 
 #include "replay_driver.h"
+#include "support/actions.h"
 #include "support/pixel_differences.h"
 #include "support/widget_helpers.h"
 
@@ -214,10 +215,7 @@ TEST_F(PlotLessonTest, ProbesBoxStaysInsideThePlot) {
 TEST_F(PlotLessonTest, CopyTakesTimeMarksAndKeyPointsOnly) {
     PressTheLesson();
     const QImage kept = drive.Kept();
-    QAction* copy = nullptr;
-    for (QAction* a : drive.plot->actions()) {
-        copy = a->text() == QString::fromUtf8("Copiar gráfica") ? a : copy;
-    }
+    QAction* copy = test::ActionNamed(*drive.plot, "Copiar gráfica");
     ASSERT_NE(copy, nullptr);
     const auto copied = [copy] {
         copy->trigger();

@@ -9,6 +9,7 @@
 #include "ui/form1.h"
 #include "ui/replay.h"
 
+#include "support/actions.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +29,6 @@
 
 namespace quiravel::test {
 
-inline const QString kReplayText = QStringLiteral("Repetir en movimiento");
-
 class ReplayDriver {
 public:
     // The form need not be shown yet.
@@ -38,9 +37,7 @@ public:
         , plot(Child<toolkit::PictureBox>(&form, QStringLiteral("Picture1")))
         , replay(form.findChild<ui::FlightReplay*>()) {
         EXPECT_NE(replay, nullptr);
-        for (QAction* a : plot->actions()) {
-            action = a->text() == kReplayText ? a : action;
-        }
+        action = ActionNamed(*plot, "Repetir en movimiento");
         EXPECT_NE(action, nullptr) << "the plot offers no replay";
         replay->SetClock([this] { return now; });
     }

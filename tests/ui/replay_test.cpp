@@ -20,6 +20,7 @@
 #include "toolkit/picture_box.h"
 
 #include "replay_driver.h"
+#include "support/actions.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
@@ -333,10 +334,7 @@ TEST_F(ReplayTest, ProbeTellsWhatIsShownAndCopyTakesTheWholeDrawing) {
                                            "y = 0.0; vx = 0.0; vy = 0.0; rapidez = 0.0; "
                                            "ángulo = 0.0"));
 
-    QAction* copy = nullptr;
-    for (QAction* a : drive.plot->actions()) {
-        copy = a->text() == QString::fromUtf8("Copiar gráfica") ? a : copy;
-    }
+    QAction* copy = test::ActionNamed(*drive.plot, "Copiar gráfica");
     ASSERT_NE(copy, nullptr);
     copy->trigger();
     const QImage copied =

@@ -1,7 +1,6 @@
 #include "ui/plot_comparison.h"
 
 #include "model/frame.h"
-#include "model/probe.h"
 #include "model/sweep.h"
 #include "toolkit/picture_box.h"
 #include "ui/encounter_texts.h"

@@ -168,8 +168,7 @@ void PlotLesson::Describe(const QString& shown) {
 QString PlotLesson::Description() const {
     const QString described = replay.IsPaused() ? PausedText() : description;
     if (probe) {
-        return points->Points[points->Walks[probe->walk][probe->place]].Spoken +
-               QStringLiteral(". ") + described;
+        return points->Points[*Probed()].Spoken + QStringLiteral(". ") + described;
     }
     return described;
 }

@@ -104,12 +104,9 @@ ProbePoints MarkPoints(const SimulationInput& input, const PlotExtents& extents,
             }
             double sx = ScreenX(extents, mark.State.X);
             double sy = ScreenY(extents, mark.State.Y);
-            double placedX = sx;
-            double placedY = sy;
-            if (PlaceInPlotArea(placedX, placedY)) {
-                sx = placedX;
-                sy = placedY;
-            }
+            // Onto the edge it lies just past, as the sweep places its points; it moves nothing
+            // that it does not place.
+            PlaceInPlotArea(sx, sy);
             ProbeTexts texts = MarkTexts(projectile, mark, format, shot);
             walk.push_back(probe.Points.size());
             probe.Points.push_back({sx, sy, std::move(texts.Text), std::move(texts.Spoken),

@@ -164,6 +164,16 @@ const Form* FormOf(const QWidget* control);
 // The factor a control is drawn at: its form's (Form::ZoomFactor), or the program's zoom for a
 // control in no form.
 double ZoomFactorOf(const QWidget* control);
+// Connects `slot` of `receiver` to the changes of that factor: its form's Form::ZoomChanged, or
+// Zoom::Changed for a control in no form.
+template <typename Receiver, typename Slot>
+QMetaObject::Connection ConnectZoomChanged(const QWidget* control, const Receiver* receiver,
+                                           Slot slot) {
+    if (const Form* form = FormOf(control)) {
+        return QObject::connect(form, &Form::ZoomChanged, receiver, slot);
+    }
+    return QObject::connect(&Zoom::Instance(), &Zoom::Changed, receiver, slot);
+}
 
 // Where a window with a frame of `frame` goes in a screen's available `area`, as a frame
 // rectangle: centred on `centre` (rounded down) and moved into the area; a window larger than the

@@ -51,11 +51,7 @@ PictureBox::PictureBox(QWidget* parent)
     setMouseTracking(true); // a shown tooltip follows the cursor
     InstallPictureBoxAccessible();
     // Drawn at its form's zoom, which its form tells of; outside a form, at the program's.
-    if (const Form* form = FormOf(this)) {
-        connect(form, &Form::ZoomChanged, this, &PictureBox::ZoomChanged);
-    } else {
-        connect(&Zoom::Instance(), &Zoom::Changed, this, &PictureBox::ZoomChanged);
-    }
+    ConnectZoomChanged(this, this, &PictureBox::ZoomChanged);
 }
 
 PictureBox::~PictureBox() {

@@ -6,7 +6,6 @@
 #include "toolkit/form.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/twips.h"
-#include "toolkit/zoom.h"
 #include "ui/replay.h"
 
 #include <QAction>
@@ -130,14 +129,7 @@ PlotLesson::PlotLesson(toolkit::PictureBox& picture, FlightReplay& replay,
     connect(&replay, &FlightReplay::Moved, this, &PlotLesson::Replay_Moved);
     connect(&replay, &FlightReplay::Finished, this, &PlotLesson::Replay_Finished);
     // A zoom step of the form, the program's or in full screen its own, hides the probe.
-    const auto zoomed = [this] {
-        HideProbe(true);
-    };
-    if (const toolkit::Form* zoomedForm = toolkit::FormOf(&form)) {
-        connect(zoomedForm, &toolkit::Form::ZoomChanged, this, zoomed);
-    } else {
-        connect(&toolkit::Zoom::Instance(), &toolkit::Zoom::Changed, this, zoomed);
-    }
+    toolkit::ConnectZoomChanged(&form, this, [this] { HideProbe(true); });
 }
 
 PlotLesson::~PlotLesson() = default;

@@ -1,7 +1,6 @@
 #include "ui/replay.h"
 
 #include "toolkit/form.h"
-#include "toolkit/zoom.h"
 
 #include <QKeySequence>
 #include <QScreen>
@@ -58,11 +57,7 @@ FlightReplay::FlightReplay(toolkit::PictureBox& picture, QWidget& window)
     connect(&timer, &QTimer::timeout, this, &FlightReplay::Frame);
     // The drawing is rendered again at the form's new zoom, the program's or, in full screen, its
     // own; the replay would start over from nothing.
-    if (const toolkit::Form* form = toolkit::FormOf(&window)) {
-        connect(form, &toolkit::Form::ZoomChanged, this, &FlightReplay::Stop);
-    } else {
-        connect(&toolkit::Zoom::Instance(), &toolkit::Zoom::Changed, this, &FlightReplay::Stop);
-    }
+    toolkit::ConnectZoomChanged(&window, this, &FlightReplay::Stop);
 }
 
 qint64 FlightReplay::DurationMs(double span) {

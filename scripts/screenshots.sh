@@ -33,9 +33,6 @@ mkdir -p "$OUT"
 WORK=$(mktemp -d)
 . "$ROOT/tests/gui/x_session.sh"
 trap 'xs_cleanup; rm -rf "$WORK"' EXIT
-for tool in openbox xprop; do
-    command -v "$tool" >/dev/null || xs_fail "missing tool: $tool (scripts/packages/gui.txt)"
-done
 xs_require_tools
 
 # Scroll bars in focus order with their minimum, LargeChange and SmallChange.

@@ -55,11 +55,14 @@ protected:
         form.findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(bar))->setValue(value);
     }
     void Press() { form.findChild<QPushButton*>(QStringLiteral("Command1"))->click(); }
+    static void WaitForTheBridge() {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, test::kPatienceMs))
+            << "the accessibility bridge never became active";
+    }
     // The window active, the plot focused, the bridge on.
     void FocusThePlot() {
         ASSERT_NE(plot, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000))
-            << "the accessibility bridge never became active";
+        ASSERT_NO_FATAL_FAILURE(WaitForTheBridge());
         QApplication::setActiveWindow(&form);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         plot->setFocus();
@@ -72,8 +75,7 @@ protected:
 
 TEST_F(ScreenReaderTest, IsToldOfEachNewDescriptionOfThePlot) {
     ASSERT_NE(plot, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, test::kPatienceMs))
-        << "the accessibility bridge never became active";
+    ASSERT_NO_FATAL_FAILURE(WaitForTheBridge());
 
     // Projectile 1 thrown level at 10 from the origin for two seconds: it ends at (20, -19.6),
     // and the plot spans x from 0 to 20 and y from -19.6 to 0; projectile 2 stays at the origin,

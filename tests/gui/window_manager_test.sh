@@ -16,9 +16,7 @@ xs_work_in "${2:-}"
 trap 'status=$?; xs_report "$status"; xs_cleanup' EXIT
 
 xs_require_tools
-for tool in openbox xwininfo xprop; do
-    command -v "$tool" >/dev/null || xs_fail "missing tool: $tool (scripts/packages/gui.txt)"
-done
+command -v xwininfo >/dev/null || xs_fail "missing tool: xwininfo (scripts/packages/gui.txt)"
 xs_start_xvfb
 xs_start_window_manager
 

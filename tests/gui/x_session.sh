@@ -103,6 +103,10 @@ xs_start_xvfb() {
 # Openbox on that server, with its default configuration, none of the user's; it has taken the
 # screen once it names itself on the root window. Needs openbox and xprop (scripts/packages/gui.txt).
 xs_start_window_manager() {
+    local tool
+    for tool in openbox xprop; do
+        command -v "$tool" >/dev/null || xs_fail "missing tool: $tool (scripts/packages/gui.txt)"
+    done
     mkdir -p "$XS_WORK/home"
     HOME=$XS_WORK/home XDG_CONFIG_HOME=$XS_WORK/home openbox --sm-disable \
         >"$XS_WORK/openbox.log" 2>&1 &

@@ -86,11 +86,8 @@ xs_check "Text14, y of projectile 1" "$(xs_read_box "$main" 180 249)" -19.6
 xs_check "Text16, angle of projectile 1" "$(xs_read_box "$main" 180 281)" -63.0
 xs_check "Text18, speed of projectile 1" "$(xs_read_box "$main" 180 313)" 22.0
 
-# "Regresar", Command4 at (600, 96), 105 x 25; "Salir", Command2 of the title form at (344, 440).
-xs_click "$main" 652 108
-xs_click "$(xs_wait_for_form 602 519)" 440 460
-xs_wait_for_exit "$XS_PATIENCE" || xs_fail "the program did not end after Salir"
-xs_check "exit status" "$XS_EXIT_STATUS" 0
+# "Regresar", then "Salir" of the title form.
+xs_quit_from_main "$main"
 xs_check "sanitizer reports" "$(grep -c -E 'Sanitizer|runtime error' "$XS_WORK/program.log")" 0
 
 if [ "$XS_FAILURES" -ne 0 ]; then

@@ -32,45 +32,57 @@ int main(int argc, char* argv[]) {
         benchmark::RegisterBenchmark((std::string(kind) + '/' + input.name).c_str(), body, input)
             ->Unit(benchmark::kMicrosecond);
     };
-    // A press as its benchmark runs it: pressed again, or finding the readouts blank.
-    const auto press = [](bool blankReadouts) {
-        return [blankReadouts](benchmark::State& state, const quiravel::bench::BenchInput& in) {
-            quiravel::bench::Press(state, in, blankReadouts);
+    // A press as its benchmark runs it (PressSetup).
+    const auto press = [](quiravel::bench::PressSetup setup) {
+        return [setup](benchmark::State& state, const quiravel::bench::BenchInput& in) {
+            quiravel::bench::Press(state, in, setup);
         };
     };
     for (const auto& input : kInputs) {
-        add("press", press(false), input);
+        add("press", press({}), input);
     }
     for (const auto& input : kInputs) {
         if (input.plotted) { // a refused press writes no readout
-            add("press_new_readouts", press(true), input);
+            add("press_new_readouts", press({.blankReadouts = true}), input);
         }
     }
     // A press that draws the last five earlier presses faded under its own.
     for (const auto& input : kInputs) {
-        add(
-            "press_over_5_earlier",
-            [](benchmark::State& state, const quiravel::bench::BenchInput& in) {
-                quiravel::bench::Press(state, in, false, 5);
-            },
-            input);
+        add("press_over_5_earlier", press({.earlier = 5, .keep = true}), input);
     }
-    // The same, each press finding the five drawn at other extents than its own.
+    // The same, each press finding the five drawn at other extents than its own; and, to compare
+    // it with, a press after the same five presses, not kept.
     for (const auto& input : kInputs) {
         if (input.plotted) {
-            add(
-                "press_over_5_earlier_rescaled",
-                [](benchmark::State& state, const quiravel::bench::BenchInput& in) {
-                    quiravel::bench::Press(state, in, false, 5, true);
-                },
-                input);
+            add("press_over_5_earlier_rescaled",
+                press({.earlier = 5, .keep = true, .earlierEachTime = true}), input);
+        }
+    }
+    for (const auto& input : kInputs) {
+        if (input.plotted) {
+            add("press_after_5_others", press({.earlier = 5, .earlierEachTime = true}), input);
         }
     }
     for (const auto& input : kInputs) {
         add("model", quiravel::bench::Model, input);
     }
     for (const auto& input : kInputs) {
-        add("model_over_5_earlier", quiravel::bench::ModelOverEarlier, input);
+        add(
+            "model_over_5_earlier",
+            [](benchmark::State& state, const quiravel::bench::BenchInput& in) {
+                quiravel::bench::ModelOverEarlier(state, in, false);
+            },
+            input);
+    }
+    for (const auto& input : kInputs) {
+        if (input.plotted) {
+            add(
+                "model_over_5_earlier_rescaled",
+                [](benchmark::State& state, const quiravel::bench::BenchInput& in) {
+                    quiravel::bench::ModelOverEarlier(state, in, true);
+                },
+                input);
+        }
     }
     for (const auto& input : kInputs) {
         if (input.plotted) { // a refused press plots nothing: there is no floor to compare with

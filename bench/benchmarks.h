@@ -10,22 +10,32 @@
 
 namespace quiravel::bench {
 
-// A press of "Aceptar" on a shown main form, up to the end of the repaint it causes; with
-// blankReadouts, each press also changes the eight readout boxes. With `earlier` above 0,
-// "Conservar disparos anteriores" is on and that many presses of other settings were made before,
-// so that each press draws the last of them (five at the most) under its own: the first timed
-// press, and then the presses before it, since each is kept. With `rescaled`, every timed press
-// finds those earlier presses again (forgotten and pressed anew, untimed), as the last of them drew
-// them: in a plot that the press widens, so that each is drawn at other extents.
-void Press(benchmark::State& state, const BenchInput& input, bool blankReadouts, int earlier = 0,
-           bool rescaled = false);
+// How a press's benchmark sets the form up before it presses.
+struct PressSetup {
+    // Each press also changes the eight readout boxes.
+    bool blankReadouts = false;
+    // With `earlier` above 0, that many presses of other settings (EarlierPresses) are made
+    // before the first timed press.
+    int earlier = 0;
+    // "Conservar disparos anteriores" is on, so that each press draws the last of the earlier
+    // presses (five at the most) under its own: the first timed press those above, and then the
+    // presses before it, since each is kept.
+    bool keep = false;
+    // Every timed press follows the earlier presses made anew, untimed (forgotten first while
+    // keeping): then a kept press is drawn in a plot that the timed press widens, at other
+    // extents, and each timed press finds what the others left in the caches.
+    bool earlierEachTime = false;
+};
+
+// A press of "Aceptar" on a shown main form, up to the end of the repaint it causes.
+void Press(benchmark::State& state, const BenchInput& input, const PressSetup& setup);
 // `count` presses of the settings of `input` with both speeds lower, by 5, 10 and so on: other
 // flights in smaller plots. The most slowed first.
 std::vector<SimulationInput> EarlierPresses(const SimulationInput& input, int count);
 // What the model computes of a press: extents and guard, frame and sweep, drawn on nothing.
 void Model(benchmark::State& state, const BenchInput& input);
 // The same over five earlier presses (EarlierPresses), drawn faded under it.
-void ModelOverEarlier(benchmark::State& state, const BenchInput& input);
+void ModelOverEarlier(benchmark::State& state, const BenchInput& input, bool rescaled);
 // The least a press can cost: the points of the sweep set straight into an image.
 void Floor(benchmark::State& state, const BenchInput& input);
 

@@ -76,16 +76,26 @@ void Model(benchmark::State& state, const BenchInput& bench) {
     state.counters["points"] = counter.points;
 }
 
-void ModelOverEarlier(benchmark::State& state, const BenchInput& bench) {
+void ModelOverEarlier(benchmark::State& state, const BenchInput& bench, bool rescaled) {
     const test::PlainFormat format;
     NullSurface surface;
     std::vector<KeptFlight> earlier;
+    std::vector<PlotExtents> own;
     for (const SimulationInput& press : EarlierPresses(bench.input, 5)) {
         if (const std::optional<PressResult> drawn = PlotPress(press, surface, format)) {
             earlier.emplace_back(press, drawn->Extents, drawn->Flight);
+            own.push_back(drawn->Extents);
         }
     }
     for (auto _ : state) {
+        if (rescaled) {
+            // Back to the extents each was pressed at, so that the press maps them anew.
+            state.PauseTiming();
+            for (std::size_t n = 0; n < earlier.size(); ++n) {
+                earlier[n].Draw(own[n], surface, kTrajectoryColours);
+            }
+            state.ResumeTiming();
+        }
         benchmark::DoNotOptimize(PlotPress(bench.input, earlier, surface, format));
     }
 }

@@ -60,8 +60,7 @@ std::vector<SimulationInput> EarlierPresses(const SimulationInput& input, int co
     return presses;
 }
 
-void Press(benchmark::State& state, const BenchInput& bench, bool blankReadouts, int earlier,
-           bool rescaled) {
+void Press(benchmark::State& state, const BenchInput& bench, const PressSetup& setup) {
     // Made like the program makes it; deleteLater would wait for an event loop.
     std::unique_ptr<ui::Form1> form(new ui::Form1);
     form->Show();
@@ -80,18 +79,19 @@ void Press(benchmark::State& state, const BenchInput& bench, bool blankReadouts,
         return test::ActionNamed(*picture, text);
     };
     QAction* forget = action("Borrar disparos anteriores");
-    // The earlier presses, each drawn over those before it and kept: the last press drew them.
+    // The earlier presses; kept, each is drawn over those before it, and the last press drew
+    // them.
     const auto pressEarlier = [&] {
-        for (const SimulationInput& press : EarlierPresses(bench.input, earlier)) {
+        for (const SimulationInput& press : EarlierPresses(bench.input, setup.earlier)) {
             SetBars(*form, press);
             aceptar->click();
         }
         SetBars(*form, bench.input);
     };
-    if (earlier > 0) {
+    if (setup.keep) {
         action("Conservar disparos anteriores")->trigger();
-        pressEarlier();
     }
+    pressEarlier();
     QCoreApplication::sendPostedEvents();
 
     // One press outside the timing: the picture is repainted exactly when the press plots.
@@ -113,14 +113,16 @@ void Press(benchmark::State& state, const BenchInput& bench, bool blankReadouts,
         readouts.append(form->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(box)));
     }
     for (auto _ : state) {
-        if (rescaled) {
+        if (setup.earlierEachTime) {
             state.PauseTiming();
-            forget->trigger();
+            if (setup.keep) {
+                forget->trigger();
+            }
             pressEarlier();
             QCoreApplication::sendPostedEvents();
             state.ResumeTiming();
         }
-        if (blankReadouts) {
+        if (setup.blankReadouts) {
             state.PauseTiming();
             for (QLineEdit* readout : readouts) {
                 readout->clear();

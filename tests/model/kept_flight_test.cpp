@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace quiravel {
@@ -113,12 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
                  Input(Launch(0, -100, -100, -90, 0), Launch(0, -100, -100, -90, 50), 25)}),
     test::RowName());
 
-// A kept flight found again at other extents maps only a few of its positions: where the pixel
-// of its coordinates changes along each stretch in which x and y each keep to one direction. Here
-// flights that test those stretches and changes, each drawn at extents that shrink and grow about
-// its middle, cut it off the plot area, draw its ends a hair outside on a bound, and zoom into the
-// apex and the launch, one after the other (so that each is mapped anew from the last), against
-// every point of the sweep there.
+// A kept flight found again at other extents works out most of its pixels in single precision,
+// and in the sweep's own arithmetic those that lie too near a pixel's edge or a bound of the plot
+// area to be sure. Here flights that stay on an edge, turn at their apex, meet or pass several
+// pixels a step, each drawn at extents that shrink and grow about its middle (where its pixels
+// grow too large or too small for single precision to be sure of any), cut it off the plot area,
+// draw its ends a hair outside on a bound, and zoom into the apex and the launch, one after the
+// other (so that each is mapped anew from the last), against every point of the sweep there.
 class KeptFlightRemapTest : public testing::TestWithParam<KeptCase> {};
 
 std::vector<PlotExtents> ZoomsAbout(const PlotExtents& own) {
@@ -175,6 +178,45 @@ INSTANTIATE_TEST_SUITE_P(
         KeptCase{"launched_later_thrown_down",
                  Input(Launch(0, -30, 50, 10, 15), Launch(7, 30, 80, -60, 35), 9)}),
     test::RowName());
+
+// Presses of random settings, each kept and drawn in the plot of a later random press that holds
+// it, as "Conservar disparos anteriores" draws it, and at its own extents moved by a random part
+// of a pixel, so that its positions fall anywhere in their pixels.
+TEST(KeptFlight, DrawsThePixelsOfItsSweepForRandomPresses) {
+    std::mt19937 random(20261225);
+    const auto between = [&random](int low, int high) {
+        return static_cast<std::int16_t>(std::uniform_int_distribution<int>(low, high)(random));
+    };
+    const auto press = [&] {
+        const auto launch = [&] {
+            return Launch(between(0, 20), between(-100, 100), between(-100, 100), between(-90, 90),
+                          between(0, 100));
+        };
+        return Input(launch(), launch(), between(20, 50));
+    };
+    int drawn = 0;
+    while (drawn < 150) {
+        const SimulationInput input = press();
+        const SimulationInput later = press();
+        RecordingSurface surface;
+        const std::optional<PressResult> own = PlotPress(input, surface, PlainFormat{});
+        if (!own || !DrawingGuard(ExtentsOf(later), later)) {
+            continue;
+        }
+        ++drawn;
+        SCOPED_TRACE(testing::Message() << "press " << drawn);
+        KeptFlight kept(input, own->Extents, own->Flight);
+        const PlotExtents& e = own->Extents;
+        const double part = std::uniform_real_distribution<double>(0, 1)(random);
+        const double dx = (e.XMax - e.XMin) * part * kTwipsPerSurfacePixel / PlotArea::Width;
+        const double dy = (e.YMax - e.YMin) * part * kTwipsPerSurfacePixel / PlotArea::Height;
+        for (const PlotExtents& extents :
+             {ExtentsHolding(ExtentsOf(later), std::vector<SimulationInput>{input}),
+              PlotExtents{e.XMin + dx, e.XMax + dx, e.YMin - dy, e.YMax - dy}}) {
+            ExpectSweepPixels(kept, input, extents);
+        }
+    }
+}
 
 // Most steps of a flight fall in the pixel of the step before: a kept flight draws each pixel
 // of its path about once. Here 9602 positions: 1 from the origin at 60 degrees, over x from 0

@@ -264,9 +264,9 @@ TEST(PlotPressOverEarlier, DrawsTheEarlierFlightsFadedBetweenTheFrameAndTheSweep
     between.calls = part(frame.calls.size(), sweepStart);
     EXPECT_EQ(between.Points().size(), between.calls.size());
     EXPECT_TRUE(test::SamePixelsAtEveryPoint(between.Points(), faded.Points()));
-    // The earlier press starts at the corner (XMin, YMax), in the lighter blue; the record and the
-    // readouts are the press's own.
-    EXPECT_EQ(between.calls.front(), SurfaceCall(PointCall{600, 500, {153, 153, 243}}));
+    // The earlier press starts at the corner (XMin, YMax), drawn in the middle of its pixel (600
+    // to 615, 495 to 510), in the lighter blue; the record and the readouts are the press's own.
+    EXPECT_EQ(between.calls.front(), SurfaceCall(PointCall{607.5, 502.5, {153, 153, 243}}));
     EXPECT_EQ(faded.Points().size(), 2u * 4801u);
     ASSERT_EQ(result->Flight.size(), flight.size());
     EXPECT_EQ(result->Flight.front().ScreenY, flight.front().ScreenY);

@@ -56,7 +56,8 @@ testing::AssertionResult SamePixelsAtEveryPoint(const std::vector<PointCall>& dr
     std::size_t next = 0; // in `drawn`
     for (std::size_t n = 0; n < all.size(); ++n) {
         const PointCall& p = all[n];
-        if (next < drawn.size() && drawn[next] == p) {
+        if (next < drawn.size() && pixel(drawn[next]) == pixel(p) &&
+            drawn[next].colour == p.colour) {
             byDrawn[pixel(p)] = p.colour;
             ++next;
         }

@@ -59,10 +59,11 @@ public:
     std::vector<SurfaceCall> calls;
 };
 
-// Whether `drawn`, points taken in order from `all`, leaves every pixel of the surface (the square
-// of kTwipsPerSurfacePixel twips that holds a point) as `all` leaves it, after each point of `all`:
-// so whatever else is drawn before or after, the two draw the same. Fails at the first point of
-// `all` after which a pixel differs, or when `drawn` is not such a part of `all`.
+// Whether `drawn`, points that each stand for one of `all`, in order, in its pixel of the surface
+// (the square of kTwipsPerSurfacePixel twips that holds a point) and its colour, leaves every pixel
+// as `all` leaves it, after each point of `all`: so whatever else is drawn before or after, the
+// two draw the same. Fails at the first point of `all` after which a pixel differs, or when
+// `drawn` is not such a part of `all`.
 testing::AssertionResult SamePixelsAtEveryPoint(const std::vector<PointCall>& drawn,
                                                 const std::vector<PointCall>& all);
 

@@ -72,11 +72,6 @@ public:
         return detail::MapToScreen(position, DoublePair{PlotArea::Width, PlotArea::Height}, offset,
                                    span);
     }
-    // The map's dividend and divisor: operator() is Scaled(position) / Span(), to the bit.
-    DoublePair Scaled(DoublePair position) const {
-        return DoublePair{PlotArea::Width, PlotArea::Height} * position + offset;
-    }
-    DoublePair Span() const { return span; }
 
 private:
     DoublePair offset;

@@ -119,9 +119,7 @@ bool AnyUnsureColumn(const std::uint32_t* quick) {
 // horizontal position, the product of a time, a sum and the map's products, sums and quotient,
 // each rounded, never decreases or never increases from step to step, as each of those operations
 // keeps the order of its operand; so does the column. Where two steps have the same column, so
-// have those between, so that the column found at one step is known up to the farthest step
-// found to have it, the reach doubling, and a flight whose column does not change takes a few
-// steps in all.
+// have those between: a flight whose column does not change takes two steps in all.
 class SweepColumns {
 public:
     SweepColumns(const Trajectory& trajectory, int sweepStart, int finalTime, const PlotExtents& e)
@@ -133,35 +131,58 @@ public:
     // Puts the sweep's own column in place of each unsure one among the quick pixels (QuickPixels)
     // of the `steps` steps from `firstStep`, or kOff where the sweep draws no point.
     void Settle(std::uint32_t* quick, std::size_t steps, int firstStep) {
-        for (std::size_t i = 0; i < steps; ++i) {
+        for (std::size_t i = 0; i < steps;) {
             // Four at a time where none is unsure.
-            while (i % kLanes == 0 && i + kLanes <= steps && !AnyUnsureColumn(quick + i)) {
+            if (i % kLanes == 0 && i + kLanes <= steps && !AnyUnsureColumn(quick + i)) {
                 i += kLanes;
-            }
-            if (i >= steps || !(quick[i] & kUnsureColumn)) {
                 continue;
             }
-            // The column here, and the last step up to which it stays.
-            const int step = firstStep + static_cast<int>(i);
-            const int column = Exact(step);
-            int to = step;
-            for (int reach = 1; step + reach <= kLastSweepStep && Exact(step + reach) == column;
-                 reach *= 2) {
-                to = step + reach;
+            if (!(quick[i] & kUnsureColumn)) {
+                ++i;
+                continue;
             }
-            const std::size_t end = std::min(steps, static_cast<std::size_t>(to - firstStep + 1));
-            for (; i < end; ++i) {
-                if (quick[i] & kUnsureColumn) {
-                    quick[i] = column == kBefore || column == kBeyond
-                                   ? kOff
-                                   : (quick[i] & 0xFFFF) | static_cast<std::uint32_t>(column) << 16;
-                }
+            std::size_t last = i;
+            while (last + 1 < steps && (quick[last + 1] & kUnsureColumn)) {
+                ++last;
             }
-            --i;
+            const int first = firstStep + static_cast<int>(i);
+            const int end = firstStep + static_cast<int>(last);
+            Between(quick - firstStep, first, Exact(first), end, Exact(end));
+            i = last + 1;
         }
     }
 
 private:
+    // Settles the unsure columns of the steps from `first`, in `column`, to `last`, in
+    // `lastColumn`, of the quick pixels `at` (indexed by step): halving the steps until the two
+    // ends of each part are in the same column, which those between share.
+    void Between(std::uint32_t* at, int first, int column, int last, int lastColumn) const {
+        if (column == lastColumn) {
+            for (int step = first; step <= last; ++step) {
+                Put(at[step], column);
+            }
+            return;
+        }
+        if (last - first <= 1) {
+            Put(at[first], column);
+            Put(at[last], lastColumn);
+            return;
+        }
+        const int middle = first + (last - first) / 2;
+        const int middleColumn = Exact(middle);
+        Between(at, first, column, middle, middleColumn);
+        Between(at, middle, middleColumn, last, lastColumn);
+    }
+
+    // The column in place of an unsure one, the row kept; or kOff.
+    static void Put(std::uint32_t& pixel, int column) {
+        if (pixel & kUnsureColumn) {
+            pixel = column == kBefore || column == kBeyond
+                        ? kOff
+                        : (pixel & 0xFFFF) | static_cast<std::uint32_t>(column) << 16;
+        }
+    }
+
     int Exact(int step) const {
         const WorldPoint at = trajectory.At(SweepTime(step, sweepStart, finalTime));
         return CellOnAxis(ScreenX(extents, at.x), PlotArea::Left, PlotArea::Right);

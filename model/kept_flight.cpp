@@ -374,17 +374,10 @@ void KeptFlight::Draw(const PlotExtents& extents, DrawingSurface& surface,
     }
     const Rgb colour[2] = {colours.Projectile1, colours.Projectile2};
     constexpr float kSide = kTwipsPerSurfacePixel;
-    // A few hundred at a time.
-    SurfacePoint batch[256];
-    for (std::size_t first = 0; first < count; first += std::size(batch)) {
-        const std::size_t size = std::min(count - first, std::size(batch));
-        for (std::size_t i = 0; i < size; ++i) {
-            const Point point = points[first + i];
-            batch[i] = {static_cast<float>(point >> 16 & 0x7FFF) * kSide + kSide / 2,
-                        static_cast<float>(point & 0xFFFF) * kSide + kSide / 2,
-                        colour[point >> 31]};
-        }
-        surface.Points(std::span(batch, size));
+    for (std::size_t i = 0; i < count; ++i) {
+        const Point point = points[i];
+        surface.Point(static_cast<float>(point >> 16 & 0x7FFF) * kSide + kSide / 2,
+                      static_cast<float>(point & 0xFFFF) * kSide + kSide / 2, colour[point >> 31]);
     }
 }
 

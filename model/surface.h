@@ -4,7 +4,6 @@
 // keeps a current position. Free of any toolkit type, so a test can record every call in order.
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 namespace quiravel {
@@ -22,15 +21,6 @@ inline constexpr Rgb kBlack{0, 0, 0};
 // The side of a pixel of a surface, in twips, at every zoom: the point (x, y) falls in the pixel
 // (floor(x / 15), floor(y / 15)).
 inline constexpr int kTwipsPerSurfacePixel = 15;
-
-// A point of a batch of points (DrawingSurface::Points).
-struct SurfacePoint {
-    float x = 0;
-    float y = 0;
-    Rgb colour;
-
-    friend bool operator==(const SurfacePoint&, const SurfacePoint&) = default;
-};
 
 // Places in a surface's sequence of calls that a reader of the calls can find again.
 enum class SurfaceMark : std::uint8_t {
@@ -50,12 +40,6 @@ public:
     virtual void MoveTo(float x, float y) = 0;
     // Fills the pixel that (x, y) falls in, all of it; the current position becomes (x, y).
     virtual void Point(float x, float y, Rgb colour) = 0;
-    // Point for each of `points`, in order; a surface may take them all at once.
-    virtual void Points(std::span<const SurfacePoint> points) {
-        for (const SurfacePoint& p : points) {
-            Point(p.x, p.y, p.colour);
-        }
-    }
     // UTF-8 text with its top-left corner at the current position, in the surface's own font and
     // foreground colour.
     virtual void PrintText(const std::string& text) = 0;

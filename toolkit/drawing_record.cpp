@@ -81,18 +81,6 @@ void DrawingRecord::Line(float x1, float y1, float x2, float y2, Rgb colour) {
     currentY = y2;
 }
 
-void DrawingRecord::Points(std::span<const SurfacePoint> points) {
-    if (points.empty()) {
-        return;
-    }
-    calls.reserve(calls.size() + points.size());
-    for (const SurfacePoint& p : points) {
-        calls.push_back(Call{p.x, p.y, p.x, p.y, p.colour, Kind::Point, -1});
-    }
-    currentX = points.back().x;
-    currentY = points.back().y;
-}
-
 void DrawingRecord::MoveTo(float x, float y) {
     currentX = x;
     currentY = y;

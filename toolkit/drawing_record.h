@@ -56,7 +56,6 @@ public:
         currentX = x;
         currentY = y;
     }
-    void Points(std::span<const SurfacePoint> points) override;
     void PrintText(const std::string& text) override;
     void Mark(SurfaceMark mark) override;
 

@@ -72,10 +72,6 @@ public:
         RequestPaint();
         record.Point(x, y, colour);
     }
-    void Points(std::span<const SurfacePoint> points) override {
-        RequestPaint();
-        record.Points(points);
-    }
     void PrintText(const std::string& text) override;
     void Mark(SurfaceMark mark) override;
 

@@ -14,7 +14,6 @@
 #include <QTest>
 
 #include <memory>
-#include <tuple>
 #include <vector>
 
 namespace quiravel::toolkit {
@@ -79,31 +78,6 @@ TEST(DrawingRecordTest, KeepsTheCallsTheirTextsThePositionAndTheMarks) {
     EXPECT_EQ(record.LatestMark(SurfaceMark::SweepStart), std::nullopt);
     EXPECT_EQ(record.CurrentPosition(), QPointF(0, 0));
     EXPECT_NE(record.Version(), version);
-}
-
-// A batch of points is kept as the same points one by one: the same calls, the same position.
-TEST(DrawingRecordTest, KeepsABatchOfPointsAsEachPointAlone) {
-    const std::vector<SurfacePoint> points = {
-        {3000, 3100, kBlue}, {3007.5, 3100, kGreen}, {-20, 100, kBlue}};
-    DrawingRecord batch;
-    batch.Line(600, 500, 600, 4500, kBlack);
-    batch.Points({});
-    EXPECT_EQ(batch.CurrentPosition(), QPointF(600, 4500)) << "no point, no move";
-    batch.Points(points);
-    DrawingRecord alone;
-    alone.Line(600, 500, 600, 4500, kBlack);
-    for (const SurfacePoint& p : points) {
-        alone.Point(p.x, p.y, p.colour);
-    }
-    ASSERT_EQ(batch.CallCount(), alone.CallCount());
-    for (std::size_t n = 0; n < batch.CallCount(); ++n) {
-        const DrawingRecord::Call& a = batch.Calls()[n];
-        const DrawingRecord::Call& b = alone.Calls()[n];
-        EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2, a.colour, a.kind, a.text),
-                  std::tie(b.x1, b.y1, b.x2, b.y2, b.colour, b.kind, b.text))
-            << "call " << n;
-    }
-    EXPECT_EQ(batch.CurrentPosition(), QPointF(-20, 100));
 }
 
 // New colours: Clear's background and the texts' colour, the kept texts included, and an image

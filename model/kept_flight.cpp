@@ -23,11 +23,15 @@ bool SameExtents(const PlotExtents& a, const PlotExtents& b) {
            same(a.YMax, b.YMax);
 }
 
-// The pixel of the surface that a point in the plot area falls in, as one number. Its coordinates
-// are positive there, so truncation is the floor.
+// The column or row of pixels of the surface that a coordinate in the plot area falls in. It is
+// positive there, so truncation is the floor.
+std::uint32_t CellOf(float twips) {
+    return static_cast<std::uint32_t>(twips) / static_cast<std::uint32_t>(kTwipsPerSurfacePixel);
+}
+
+// The pixel of the surface that a point in the plot area falls in, as one number.
 std::uint32_t PixelOf(float x, float y) {
-    constexpr auto kSide = static_cast<std::uint32_t>(kTwipsPerSurfacePixel);
-    return (static_cast<std::uint32_t>(x) / kSide) << 16 | (static_cast<std::uint32_t>(y) / kSide);
+    return CellOf(x) << 16 | CellOf(y);
 }
 
 // A screen coordinate of the sweep on one axis, from `low` to `high` in the plot area, as
@@ -43,8 +47,7 @@ int CellOnAxis(double s, double low, double high) {
     if (!(std::abs(s - placed) <= kEdgeTolerance)) {
         return s < low ? kBefore : kBeyond;
     }
-    constexpr auto kSide = static_cast<std::uint32_t>(kTwipsPerSurfacePixel);
-    return static_cast<int>(static_cast<std::uint32_t>(static_cast<float>(placed)) / kSide);
+    return static_cast<int>(CellOf(static_cast<float>(placed)));
 }
 
 // Pixels as KeptFlight works them out: column << 16 | row. kNone stands for no pixel: a projectile
@@ -393,17 +396,16 @@ void KeptFlight::MapPoints(const PlotExtents& extents) {
     constexpr std::size_t room = 1 + kSweepStepCount + 2 * kLanes;
     // On the stack, where it is in the caches: 38 KB.
     std::uint32_t quick[2][room];
-    std::uint32_t* const at[2] = {quick[0], quick[1]};
     for (int k = 0; k < 2; ++k) {
         const std::size_t before = std::min(total, static_cast<std::size_t>(firstStep[k] - base));
-        std::fill(at[k], at[k] + 1 + before, kNone);
+        std::fill(quick[k], quick[k] + 1 + before, kNone);
         if (before < total) {
             QuickPixels(trajectories[k], firstStep[k], sweepStart, input.FinalTime, extents)
-                .Write(total - before, at[k] + 1 + before);
+                .Write(total - before, quick[k] + 1 + before);
             SweepColumns(trajectories[k], sweepStart, input.FinalTime, extents)
-                .Settle(at[k] + 1 + before, total - before, firstStep[k]);
+                .Settle(quick[k] + 1 + before, total - before, firstStep[k]);
         }
-        std::fill(at[k] + 1 + total, at[k] + room, kNone);
+        std::fill(quick[k] + 1 + total, quick[k] + room, kNone);
     }
 
     NewPixels pixels;
@@ -411,7 +413,7 @@ void KeptFlight::MapPoints(const PlotExtents& extents) {
     // The i-th quick pixel of projectile K, its column settled, taken as the sweep takes that
     // step, an unsure row worked out as the sweep does it.
     const auto take = [&]<int K>(std::size_t i) {
-        std::uint32_t pixel = at[K][i];
+        std::uint32_t pixel = quick[K][i];
         if (pixel == kNone || pixel == kOff) {
             return;
         }
@@ -433,8 +435,8 @@ void KeptFlight::MapPoints(const PlotExtents& extents) {
     for (std::size_t i = 1; i <= total; i += kLanes) {
         Ints a;
         Ints b;
-        std::memcpy(&a, at[0] + i, sizeof a);
-        std::memcpy(&b, at[1] + i, sizeof b);
+        std::memcpy(&a, quick[0] + i, sizeof a);
+        std::memcpy(&b, quick[1] + i, sizeof b);
         if (Any((a | b) & SplatInt(kUnsure))) [[unlikely]] {
             for (std::size_t j = i; j < i + kLanes; ++j) {
                 take.template operator()<0>(j);
@@ -444,8 +446,8 @@ void KeptFlight::MapPoints(const PlotExtents& extents) {
         }
         Ints lastA;
         Ints lastB;
-        std::memcpy(&lastA, at[0] + i - 1, sizeof lastA);
-        std::memcpy(&lastB, at[1] + i - 1, sizeof lastB);
+        std::memcpy(&lastA, quick[0] + i - 1, sizeof lastA);
+        std::memcpy(&lastB, quick[1] + i - 1, sizeof lastB);
         lastA[0] = static_cast<std::int32_t>(pixels.last[0]);
         lastB[0] = static_cast<std::int32_t>(pixels.last[1]);
         // Projectile 1 draws where it did not draw last or where 2 drew over it at the last step;

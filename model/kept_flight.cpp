@@ -50,18 +50,16 @@ int CellOnAxis(double s, double low, double high) {
     return static_cast<int>(CellOf(static_cast<float>(placed)));
 }
 
-// Pixels as KeptFlight works them out: column << 16 | row. kNone stands for no pixel: a projectile
-// not in flight yet, or none held (NewPixels). A quick pixel (QuickPixels) may carry kUnsureColumn
-// or kUnsureRow in place of a column or row that may not be the sweep's; kOff stands for a point
-// that the sweep does not draw, off the area.
+// A projectile's pixels as KeptFlight works them out: column << 16 | row. kNone stands for no
+// pixel: a projectile not in flight yet, or none held (NewPixels); kNoCell for no column or row.
+constexpr int kNoCell = 0x7FFF;
 constexpr std::uint32_t kNone = 0x7FFF7FFF;
-constexpr std::uint32_t kOff = 0xFFFFFFFF;
-constexpr std::uint32_t kUnsureColumn = 0x80000000;
-constexpr std::uint32_t kUnsureRow = 0x8000;
-constexpr std::uint32_t kUnsure = kUnsureColumn | kUnsureRow;
+// A column or row that single precision does not tell for sure (AxisPolynomial).
+constexpr int kUnsure = -2;
 
 using Floats = float __attribute__((vector_size(16)));
 using Ints = std::int32_t __attribute__((vector_size(16)));
+using Words = std::uint32_t __attribute__((vector_size(16)));
 constexpr int kLanes = 4;
 
 #if defined(__SSE2__)
@@ -73,9 +71,28 @@ Floats Min(Floats a, Floats b) {
     return reinterpret_cast<Floats>(
         _mm_min_ps(reinterpret_cast<__m128>(a), reinterpret_cast<__m128>(b)));
 }
+Floats Sqrt(Floats a) {
+    return reinterpret_cast<Floats>(_mm_sqrt_ps(reinterpret_cast<__m128>(a)));
+}
 // The lanes of a mask of whole lanes as bits, lane 0 the lowest.
 unsigned LaneBits(Ints mask) {
     return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(mask)));
+}
+// Lane k holds the sum of lanes 0 to k of v.
+Words PrefixSums(Words v) {
+    const auto m = reinterpret_cast<__m128i>(v);
+    const __m128i once = _mm_add_epi32(m, _mm_slli_si128(m, 4));
+    return reinterpret_cast<Words>(_mm_add_epi32(once, _mm_slli_si128(once, 8)));
+}
+// Every lane holds the last lane of v.
+Words LastLane(Words v) {
+    return reinterpret_cast<Words>(_mm_shuffle_epi32(reinterpret_cast<__m128i>(v), 0xFF));
+}
+// Lane k holds lane k - 1 of v, lane 0 the last lane of `before`.
+Words AfterLast(Words before, Words v) {
+    return reinterpret_cast<Words>(
+        _mm_or_si128(_mm_slli_si128(reinterpret_cast<__m128i>(v), 4),
+                     _mm_srli_si128(reinterpret_cast<__m128i>(before), 12)));
 }
 #else
 Floats Max(Floats a, Floats b) {
@@ -84,9 +101,21 @@ Floats Max(Floats a, Floats b) {
 Floats Min(Floats a, Floats b) {
     return a < b ? a : b;
 }
+Floats Sqrt(Floats a) {
+    return Floats{std::sqrt(a[0]), std::sqrt(a[1]), std::sqrt(a[2]), std::sqrt(a[3])};
+}
 unsigned LaneBits(Ints mask) {
     const Ints bits = mask & Ints{1, 2, 4, 8};
     return static_cast<unsigned>(bits[0] | bits[1] | bits[2] | bits[3]);
+}
+Words PrefixSums(Words v) {
+    return Words{v[0], v[0] + v[1], v[0] + v[1] + v[2], v[0] + v[1] + v[2] + v[3]};
+}
+Words LastLane(Words v) {
+    return Words{v[3], v[3], v[3], v[3]};
+}
+Words AfterLast(Words before, Words v) {
+    return Words{before[3], v[0], v[1], v[2]};
 }
 #endif
 
@@ -95,113 +124,317 @@ Floats Splat(double v) {
     return Floats{f, f, f, f};
 }
 
-Ints SplatInt(std::uint32_t v) {
-    const auto i = static_cast<std::int32_t>(v);
-    return Ints{i, i, i, i};
-}
-
-// Whether any lane is not zero.
-bool Any(Ints v) {
-    std::uint64_t halves[2];
-    std::memcpy(halves, &v, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
+Words SplatWord(std::uint32_t v) {
+    return Words{v, v, v, v};
 }
 
 // The four bits of a lane mask spread to the even bits of a byte.
 constexpr std::uint8_t kInterleaved[16] = {0x00, 0x01, 0x04, 0x05, 0x10, 0x11, 0x14, 0x15,
                                            0x40, 0x41, 0x44, 0x45, 0x50, 0x51, 0x54, 0x55};
 
-// Whether any of the kLanes quick pixels from `quick` has an unsure column.
-bool AnyUnsureColumn(const std::uint32_t* quick) {
-    Ints v;
-    std::memcpy(&v, quick, sizeof v);
-    return Any(v & SplatInt(kUnsureColumn));
-}
-
-// A projectile's columns at the steps of the sweep, worked out as the sweep does it. Its
-// horizontal position, the product of a time, a sum and the map's products, sums and quotient,
-// each rounded, never decreases or never increases from step to step, as each of those operations
-// keeps the order of its operand; so does the column. Where two steps have the same column, so
-// have those between: a flight whose column does not change takes two steps in all.
-class SweepColumns {
+// One axis of a projectile's flight in pixels: at its n-th step in flight (n = 0, 1, ...) its time
+// from launch is d0 + n delta, so its screen coordinate in pixels is a polynomial
+// c0 + n (c1 + n c2) (frame.h, motion.h), linear in x and quadratic in y, worked out here in single
+// precision.
+//
+// With e = 2^-24, the coefficients in floats round by e each (the doubles that work them out far
+// less) and the two products and two sums of an evaluation by e each, so it errs by at most 5 e T,
+// T = |c0| + |c1| n + |c2| n^2, to first order; the sweep's own coordinate errs by at most 2^-45
+// of the sum M of the magnitudes of its terms; and the float that the sweep draws lies within
+// 2^-12 twips of its double (below 8192), as the thresholds in floats lie of theirs. Where the
+// polynomial lies farther than Margin = 2^-21 T + 2^-45 M + 2^-10 twips inside the area and from
+// its pixel's edges, the sweep's point lies in that column or row, inside the area. On the
+// extents of a press the margin is under a hundredth of a twip.
+//
+// The polynomial with the coefficients in floats, exact, never turns back on a stretch of steps
+// that does not hold its turning point. Where it lies so at the two ends of such a stretch, it
+// lies so at every step between, less the same error: the sweep's column or row is the same at
+// every step of the stretch. So a flight is worked out by stretches, one for each column or row it
+// passes, each proven at its two ends.
+class AxisPolynomial {
 public:
-    SweepColumns(const Trajectory& trajectory, int sweepStart, int finalTime, const PlotExtents& e)
+    // `coefficients` and `terms` (M) in pixels; `n` the most steps in flight; `low` and `high` the
+    // area's bounds in pixels.
+    AxisPolynomial(const double (&coefficients)[3], double n, double terms, double low, double high)
+        : low(static_cast<float>(low))
+        , high(static_cast<float>(high)) {
+        const double t = std::abs(coefficients[0]) + std::abs(coefficients[1]) * n +
+                         std::abs(coefficients[2]) * n * n;
+        margin = std::ldexp(t, -21) + std::ldexp(terms, -45) +
+                 std::ldexp(1.0, -10) / kTwipsPerSurfacePixel;
+        // Far from the origin or on a tiny span, nothing is sure; the sweep's arithmetic serves.
+        if (!(margin < 0.1)) {
+            margin = 1;
+        }
+        for (int i = 0; i < 3; ++i) {
+            c[i] = static_cast<float>(coefficients[i]);
+        }
+    }
+
+    // The polynomial at steps n in flight, each a whole number.
+    Floats At(Floats n) const { return Splat(c[0]) + n * (Splat(c[1]) + n * Splat(c[2])); }
+    float At(int n) const { return At(Splat(n))[0]; }
+
+    // The cells that the polynomial's values `v` are sure to tell, or kUnsure. The bounds of the
+    // area on x and the lower one on y are pixels' edges; the top is not.
+    Ints Cells(Floats v) const {
+        const Floats placed = Min(Max(v, Splat(low)), Splat(high));
+        const Ints cell = __builtin_convertvector(placed, Ints);
+        const Floats into = placed - __builtin_convertvector(cell, Floats);
+        const Ints sure =
+            (v > Splat(low + margin)) & (into > Splat(margin)) & (into < Splat(1 - margin));
+        return (cell & sure) | (~sure & Ints{kUnsure, kUnsure, kUnsure, kUnsure});
+    }
+    int Cell(int n) const { return Cells(At(Splat(n)))[0]; }
+
+    // The step at which the polynomial, from step `p` in a direction where it does not turn back,
+    // first passes each of `edges`, less p + 1, and as a whole number from 0 to `most`.
+    Ints Passes(Floats edges, int p, float most) const {
+        const float from = At(p);
+        // From p on: from + u (slope + u c2), the root for u in a form that does not cancel.
+        const double slope = static_cast<double>(c[1]) + 2.0 * c[2] * p;
+        const Floats h = edges - Splat(from);
+        const Floats root = Sqrt(Max(Splat(slope * slope) + Splat(4.0 * c[2]) * h, Splat(0)));
+        const Floats u = (h + h) / (Splat(slope) + (slope < 0 ? -root : root));
+        return __builtin_convertvector(Min(Max(u, Splat(0)), Splat(most)), Ints);
+    }
+
+    // Where the polynomial turns back, as a step (not a whole number); it does not on x.
+    double Turn() const { return c[2] == 0 ? -1 : -static_cast<double>(c[1]) / (2.0 * c[2]); }
+
+    float Low() const { return low; }
+    float High() const { return high; }
+
+private:
+    float c[3];
+    double margin = 1;
+    float low;
+    float high;
+};
+
+// The two axes of a projectile's flight in pixels (AxisPolynomial), from its first step in flight.
+struct FlightPolynomials {
+    FlightPolynomials(const Trajectory& trajectory, int firstStep, int sweepStart, int finalTime,
+                      const PlotExtents& e)
+        : x(Make(trajectory, firstStep, sweepStart, finalTime, e, true))
+        , y(Make(trajectory, firstStep, sweepStart, finalTime, e, false)) {}
+
+    AxisPolynomial x;
+    AxisPolynomial y;
+
+private:
+    static AxisPolynomial Make(const Trajectory& trajectory, int firstStep, int sweepStart,
+                               int finalTime, const PlotExtents& e, bool onX) {
+        const ProjectileLaunch& launch = trajectory.Launch();
+        const double vx = trajectory.Vx();
+        const double vy = trajectory.Vy();
+        constexpr int kSteps = kLastSweepStep - kFirstSweepStep;
+        // SweepTime's numerator at the first step, exact in integers.
+        const std::int32_t first = (finalTime - sweepStart) * firstStep +
+                                   (kLastSweepStep * sweepStart - kFirstSweepStep * finalTime);
+        const double d0 = static_cast<double>(first - launch.LaunchTime * kSteps) / kSteps;
+        const double delta = static_cast<double>(finalTime - sweepStart) / kSteps;
+        const double x0 = launch.X0;
+        const double y0 = launch.Y0;
+        const double n = kLastSweepStep - firstStep;
+        // Every time, time from launch and launch time is at most finalTime + launch time.
+        const double most = finalTime + launch.LaunchTime;
+        // The maps in pixels: frame.h's over the pixel's side.
+        constexpr double kSide = kTwipsPerSurfacePixel;
+        if (onX) {
+            constexpr double kW = PlotArea::Width;
+            const double offX = detail::OffsetX(e);
+            const double spanX = detail::SpanX(e) * kSide;
+            const double c[3] = {(kW * (vx * d0 + x0) + offX) / spanX, kW * vx * delta / spanX, 0};
+            const double terms =
+                (kW * (std::abs(vx) * most + std::abs(x0)) + std::abs(offX)) / std::abs(spanX);
+            return AxisPolynomial(c, n, terms, PlotArea::Left / kSide, PlotArea::Right / kSide);
+        }
+        constexpr double kH = PlotArea::Height;
+        const double offY = detail::OffsetY(e);
+        const double spanY = detail::SpanY(e) * kSide;
+        const double c[3] = {(kH * ((vy * d0 + y0) - kHalfGravity * d0 * d0) + offY) / spanY,
+                             kH * delta * (vy - kGravity * d0) / spanY,
+                             -kHalfGravity * kH * delta * delta / spanY};
+        const double terms =
+            (kH * (std::abs(vy) * most + std::abs(y0) + kTwiceGravity * most * most) +
+             std::abs(offY)) /
+            std::abs(spanY);
+        return AxisPolynomial(c, n, terms, PlotArea::Top / kSide, PlotArea::Bottom / kSide);
+    }
+};
+
+// One axis of a projectile's pixels, step by step, as the changes of the pixel from one step to
+// the next: Set(n, cell) from its n-th step in flight on, added into the half of the change that
+// is the axis's. Calls come in the order of their steps.
+class CellChanges {
+public:
+    CellChanges(std::uint32_t* changes, int shift)
+        : changes(changes)
+        , shift(shift) {}
+
+    void Set(int n, int cell) {
+        off |= cell == kBefore || cell == kBeyond;
+        End(n, cell);
+    }
+    // No cell from the n-th step in flight on: the flight is over.
+    void End(int n, int cell = kNoCell) {
+        changes[n] += static_cast<std::uint32_t>(cell - current) << shift;
+        current = cell;
+    }
+
+    // Whether the sweep draws no point at a step: the flight leaves the area there.
+    bool off = false;
+
+private:
+    std::uint32_t* changes;
+    int shift;
+    int current = kNoCell;
+};
+
+// The sweep's own columns or rows of a projectile, at its n-th step in flight.
+class SweepCells {
+public:
+    SweepCells(const Trajectory& trajectory, int firstStep, int sweepStart, int finalTime,
+               const PlotExtents& e)
         : trajectory(trajectory)
+        , firstStep(firstStep)
         , sweepStart(sweepStart)
         , finalTime(finalTime)
         , extents(e) {}
 
-    // Puts the sweep's own column in place of each unsure one among the quick pixels (QuickPixels)
-    // of the `steps` steps from `firstStep`, or kOff where the sweep draws no point.
-    void Settle(std::uint32_t* quick, std::size_t steps, int firstStep) {
-        for (std::size_t i = 0; i < steps;) {
-            // Four at a time where none is unsure.
-            if (i % kLanes == 0 && i + kLanes <= steps && !AnyUnsureColumn(quick + i)) {
-                i += kLanes;
-                continue;
-            }
-            if (!(quick[i] & kUnsureColumn)) {
-                ++i;
-                continue;
-            }
-            std::size_t last = i;
-            while (last + 1 < steps && (quick[last + 1] & kUnsureColumn)) {
-                ++last;
-            }
-            const int first = firstStep + static_cast<int>(i);
-            const int end = firstStep + static_cast<int>(last);
-            Between(quick - firstStep, first, Exact(first), end, Exact(end));
-            i = last + 1;
+    int Column(int n) const {
+        return CellOnAxis(ScreenX(extents, At(n).x), PlotArea::Left, PlotArea::Right);
+    }
+    int Row(int n) const {
+        return CellOnAxis(ScreenY(extents, At(n).y), PlotArea::Top, PlotArea::Bottom);
+    }
+
+    // Sets the columns of the steps from `first` to `last` in flight. The horizontal position, the
+    // product of a time, a sum and the map's products, sums and quotient, each rounded, never
+    // decreases or never increases from step to step, as each of those operations keeps the order
+    // of its operand; so does the column. Where two steps have the same column, so have those
+    // between: the steps are halved until the two ends of each part are in the same column.
+    void SetColumns(int first, int last, CellChanges& changes) const {
+        const int column = Column(first);
+        Columns(first, column, last, first == last ? column : Column(last), changes);
+    }
+
+    // Sets the rows of the steps from `first` to `last` in flight, one by one, those that `rows`
+    // is not sure of worked out as the sweep does it.
+    void SetRows(int first, int last, const AxisPolynomial& rows, CellChanges& changes) const {
+        for (int n = first; n <= last; ++n) {
+            const int sure = rows.Cell(n);
+            changes.Set(n, sure == kUnsure ? Row(n) : sure);
         }
     }
 
 private:
-    // Settles the unsure columns of the steps from `first`, in `column`, to `last`, in
-    // `lastColumn`, of the quick pixels `at` (indexed by step): halving the steps until the two
-    // ends of each part are in the same column, which those between share.
-    void Between(std::uint32_t* at, int first, int column, int last, int lastColumn) const {
-        if (column == lastColumn) {
-            for (int step = first; step <= last; ++step) {
-                Put(at[step], column);
+    WorldPoint At(int n) const {
+        return trajectory.At(SweepTime(firstStep + n, sweepStart, finalTime));
+    }
+
+    void Columns(int first, int column, int last, int lastColumn, CellChanges& changes) const {
+        if (column == lastColumn || last - first <= 1) {
+            changes.Set(first, column);
+            if (column != lastColumn) {
+                changes.Set(last, lastColumn);
             }
             return;
         }
-        if (last - first <= 1) {
-            Put(at[first], column);
-            Put(at[last], lastColumn);
-            return;
-        }
         const int middle = first + (last - first) / 2;
-        const int middleColumn = Exact(middle);
-        Between(at, first, column, middle, middleColumn);
-        Between(at, middle, middleColumn, last, lastColumn);
-    }
-
-    // The column in place of an unsure one, the row kept; or kOff.
-    static void Put(std::uint32_t& pixel, int column) {
-        if (pixel & kUnsureColumn) {
-            pixel = column == kBefore || column == kBeyond
-                        ? kOff
-                        : (pixel & 0xFFFF) | static_cast<std::uint32_t>(column) << 16;
-        }
-    }
-
-    int Exact(int step) const {
-        const WorldPoint at = trajectory.At(SweepTime(step, sweepStart, finalTime));
-        return CellOnAxis(ScreenX(extents, at.x), PlotArea::Left, PlotArea::Right);
+        const int middleColumn = Column(middle);
+        Columns(first, column, middle, middleColumn, changes);
+        Columns(middle, middleColumn, last, lastColumn, changes);
     }
 
     const Trajectory& trajectory;
+    int firstStep;
     int sweepStart;
     int finalTime;
     PlotExtents extents;
 };
 
-// A projectile's row at a step of the sweep, worked out as the sweep does it.
-int SweepRow(const Trajectory& trajectory, int step, int sweepStart, int finalTime,
-             const PlotExtents& e) {
-    const WorldPoint at = trajectory.At(SweepTime(step, sweepStart, finalTime));
-    return CellOnAxis(ScreenY(e, at.y), PlotArea::Top, PlotArea::Bottom);
+// Sets the cells of the steps from `first`, in `firstCell`, to `last`, in `lastCell`, one of them
+// kUnsure or the two apart. An end that is unsure, as where a flight passes exactly through a
+// pixel's corner or edge, is worked out as `unsure` tells, and the steps between proven at their
+// ends if they can be.
+template <class Unsure>
+void SetUnsureStretch(const AxisPolynomial& axis, int first, int firstCell, int last, int lastCell,
+                      CellChanges& changes, Unsure& unsure) {
+    if (firstCell == kUnsure) {
+        unsure(first, first);
+        if (first == last) {
+            return;
+        }
+        ++first;
+        firstCell = axis.Cell(first);
+    }
+    const bool lastUnsure = lastCell == kUnsure;
+    if (lastUnsure) {
+        if (first == last) {
+            unsure(last, last);
+            return;
+        }
+        --last;
+        lastCell = axis.Cell(last);
+    }
+    if (firstCell != kUnsure && firstCell == lastCell) {
+        changes.Set(first, firstCell);
+    } else {
+        unsure(first, last);
+    }
+    if (lastUnsure) {
+        unsure(last + 1, last + 1);
+    }
+}
+
+// Sets the cells of the steps from `p` to `q` in flight on one axis, where its polynomial does not
+// turn back: a stretch for each cell it passes, from the steps at which it passes each edge
+// between, each stretch proven at its two ends (AxisPolynomial); a stretch that is not, as
+// `unsure(first, last)` works it out.
+template <class Unsure>
+void SetStretches(const AxisPolynomial& axis, int p, int q, CellChanges& changes, Unsure&& unsure) {
+    const float from = axis.At(p);
+    const float to = axis.At(q);
+    // The edges between, inside the area.
+    const float low = std::max(std::min(from, to), axis.Low());
+    const float high = std::min(std::max(from, to), axis.High());
+    const int firstEdge = static_cast<int>(low) + 1;
+    const int count = high >= low ? static_cast<int>(high) - firstEdge + 1 : 0;
+    constexpr int kMostEdges = 336; // more than the area's pixels on either axis
+    std::int32_t passes[kMostEdges + kLanes];
+    std::int32_t before[kMostEdges + kLanes];
+    std::int32_t after[kMostEdges + kLanes];
+    const bool rising = to > from;
+    const auto most = static_cast<float>(q - p);
+    for (int j = 0; j < count; j += kLanes) {
+        const Floats lane = Floats{0, 1, 2, 3} + static_cast<float>(j);
+        const Floats edges = rising ? Splat(firstEdge) + lane : Splat(firstEdge + count - 1) - lane;
+        const Ints at = axis.Passes(edges, p, most) + (p + 1);
+        const Ints cellsBefore = axis.Cells(axis.At(__builtin_convertvector(at - 1, Floats)));
+        const Ints cellsAfter = axis.Cells(axis.At(__builtin_convertvector(at, Floats)));
+        std::memcpy(passes + j, &at, sizeof at);
+        std::memcpy(before + j, &cellsBefore, sizeof cellsBefore);
+        std::memcpy(after + j, &cellsAfter, sizeof cellsAfter);
+    }
+    int start = p;
+    int startCell = axis.Cells(Splat(from))[0];
+    const int lastCell = axis.Cells(Splat(to))[0];
+    for (int j = 0; j <= count; ++j) {
+        const int next = j < count ? passes[j] : q + 1;
+        if (next <= start) {
+            continue; // no step in the cell, or none where the estimate came short
+        }
+        const int endCell = j < count ? before[j] : lastCell;
+        if (startCell != kUnsure && startCell == endCell) {
+            changes.Set(start, startCell);
+        } else {
+            SetUnsureStretch(axis, start, startCell, next - 1, endCell, changes, unsure);
+        }
+        start = next;
+        startCell = j < count ? after[j] : kUnsure;
+    }
 }
 
 // Tells the points that draw something new from those that do not. A pixel holds a projectile's
@@ -223,120 +456,6 @@ public:
 
     // The pixel projectile K drew last, if the other has not drawn there since; kNone if not.
     std::uint32_t last[2] = {kNone, kNone};
-};
-
-// The pixels of a projectile's flight worked out in single precision, four steps at a time, each
-// column and row sure to be the sweep's where it lies far enough inside its pixel and the area.
-//
-// At its n-th step in flight (n = 0, 1, ...) a projectile's time from launch is d0 + n delta, so
-// its screen position in pixels is, on each axis, a polynomial c0 + n (c1 + n c2) (frame.h,
-// motion.h). In floats, with e = 2^-24, its coefficients round by e each (the doubles that work
-// them out far less) and its two products and two sums by e each, so it errs by at most 5 e T,
-// T = |c0| + |c1| n + |c2| n^2, to first order; the sweep's own position errs by at most 2^-45
-// of the sum M of the magnitudes of its terms; and the float that the sweep draws lies within
-// 2^-12 twips of its double (below 8192), as the thresholds in floats lie of theirs. Where the
-// polynomial lies farther than Margin = 2^-21 T + 2^-45 M + 2^-10 twips inside the area and from
-// its pixel's edges on an axis, the sweep's point lies in that column or row, inside the area. On
-// the extents of a press the margin is under a hundredth of a twip, so the sweep's own
-// arithmetic serves about one step in a thousand, and a flight that stays on a pixel's edge, such
-// as one straight up at the side of the plot (SweepColumns).
-class QuickPixels {
-public:
-    QuickPixels(const Trajectory& trajectory, int firstStep, int sweepStart, int finalTime,
-                const PlotExtents& e) {
-        const ProjectileLaunch& launch = trajectory.Launch();
-        const double vx = trajectory.Vx();
-        const double vy = trajectory.Vy();
-        constexpr int kSteps = kLastSweepStep - kFirstSweepStep;
-        // SweepTime's numerator at the first step, exact in integers.
-        const std::int32_t first = (finalTime - sweepStart) * firstStep +
-                                   (kLastSweepStep * sweepStart - kFirstSweepStep * finalTime);
-        const double d0 = static_cast<double>(first - launch.LaunchTime * kSteps) / kSteps;
-        const double delta = static_cast<double>(finalTime - sweepStart) / kSteps;
-        const double x0 = launch.X0;
-        const double y0 = launch.Y0;
-        // The maps in pixels: frame.h's over the pixel's side.
-        constexpr double kSide = kTwipsPerSurfacePixel;
-        constexpr double kW = PlotArea::Width;
-        constexpr double kH = PlotArea::Height;
-        const double offX = detail::OffsetX(e);
-        const double spanX = detail::SpanX(e) * kSide;
-        const double offY = detail::OffsetY(e);
-        const double spanY = detail::SpanY(e) * kSide;
-        const double x[3] = {(kW * (vx * d0 + x0) + offX) / spanX, kW * vx * delta / spanX, 0};
-        const double y[3] = {(kH * ((vy * d0 + y0) - kHalfGravity * d0 * d0) + offY) / spanY,
-                             kH * delta * (vy - kGravity * d0) / spanY,
-                             -kHalfGravity * kH * delta * delta / spanY};
-        const double n = kLastSweepStep - firstStep;
-        // Every time, time from launch and launch time is at most finalTime + launch time.
-        const double most = finalTime + launch.LaunchTime;
-        const double termsX =
-            (kW * (std::abs(vx) * most + std::abs(x0)) + std::abs(offX)) / std::abs(spanX);
-        const double termsY =
-            (kH * (std::abs(vy) * most + std::abs(y0) + kTwiceGravity * most * most) +
-             std::abs(offY)) /
-            std::abs(spanY);
-        marginX = Margin(x, n, termsX);
-        marginY = Margin(y, n, termsY);
-        for (int i = 0; i < 3; ++i) {
-            cx[i] = Splat(x[i]);
-            cy[i] = Splat(y[i]);
-        }
-        // Far from the origin or on a tiny span, no point is sure; the sweep's arithmetic serves.
-        usable = marginX < 0.1 && marginY < 0.1;
-    }
-
-    // Writes the quick pixel of each of the first `count` steps in flight, rounded up to a
-    // multiple of kLanes, into `out`.
-    void Write(std::size_t count, std::uint32_t* out) const {
-        if (!usable) {
-            std::fill(out, out + count, kUnsure);
-            return;
-        }
-        // In pixels. The bounds of the area but the top are pixels' edges, so a coordinate moved
-        // onto one is unsure as one near an edge is; the top needs a test of its own.
-        constexpr double kSide = kTwipsPerSurfacePixel;
-        const Floats left = Splat(PlotArea::Left / kSide);
-        const Floats right = Splat(PlotArea::Right / kSide);
-        const Floats top = Splat(PlotArea::Top / kSide + marginY);
-        const Floats bottom = Splat(PlotArea::Bottom / kSide);
-        const Floats lowX = Splat(marginX);
-        const Floats highX = Splat(1 - marginX);
-        const Floats lowY = Splat(marginY);
-        const Floats highY = Splat(1 - marginY);
-        Floats n = {0, 1, 2, 3}; // exact: a flight has fewer than 2^24 steps
-        for (std::size_t i = 0; i < count; i += kLanes, n += kLanes) {
-            const Floats sx = cx[0] + n * cx[1];
-            const Floats sy = cy[0] + n * (cy[1] + n * cy[2]);
-            // Within the area, so that each conversion is in range.
-            const Floats px = Min(Max(sx, left), right);
-            const Floats py = Min(Max(sy, top), bottom);
-            // The parts past the pixel's edge are exact.
-            const Ints column = __builtin_convertvector(px, Ints);
-            const Ints row = __builtin_convertvector(py, Ints);
-            const Floats intoColumn = px - __builtin_convertvector(column, Floats);
-            const Floats intoRow = py - __builtin_convertvector(row, Floats);
-            const Ints sureX = (intoColumn > lowX) & (intoColumn < highX);
-            const Ints sureY = (sy > top) & (intoRow > lowY) & (intoRow < highY);
-            const Ints pixel = (column << 16 | row) | (~sureX & SplatInt(kUnsureColumn)) |
-                               (~sureY & SplatInt(kUnsureRow));
-            std::memcpy(out + i, &pixel, sizeof pixel);
-        }
-    }
-
-private:
-    // In pixels, from polynomials and terms in pixels.
-    static double Margin(const double (&c)[3], double n, double terms) {
-        const double t = std::abs(c[0]) + std::abs(c[1]) * n + std::abs(c[2]) * n * n;
-        return std::ldexp(t, -21) + std::ldexp(terms, -45) +
-               std::ldexp(1.0, -10) / kTwipsPerSurfacePixel;
-    }
-
-    Floats cx[3];
-    Floats cy[3];
-    double marginX = 0;
-    double marginY = 0;
-    bool usable = false;
 };
 
 } // namespace
@@ -390,84 +509,120 @@ void KeptFlight::MapPoints(const PlotExtents& extents) {
     if (base > kLastSweepStep) {
         return;
     }
-    // Each projectile's quick pixels, one for each step from `base`, after one for the step
-    // before: kNone before it is in flight, and after the last step to the end of a block.
-    const auto total = static_cast<std::size_t>(kLastSweepStep + 1 - base);
+    // Each projectile's pixel at each step from `base`, after a place for the step before, as the
+    // change from the step before, from kNone before it is in flight to kNone after the last.
+    const int total = kLastSweepStep + 1 - base;
+    const int blocks = (total + kLanes - 1) / kLanes;
     constexpr std::size_t room = 1 + kSweepStepCount + 2 * kLanes;
     // On the stack, where it is in the caches: 38 KB.
-    std::uint32_t quick[2][room];
+    std::uint32_t pixels[2][room];
+    bool off = false;
     for (int k = 0; k < 2; ++k) {
-        const std::size_t before = std::min(total, static_cast<std::size_t>(firstStep[k] - base));
-        std::fill(quick[k], quick[k] + 1 + before, kNone);
-        if (before < total) {
-            QuickPixels(trajectories[k], firstStep[k], sweepStart, input.FinalTime, extents)
-                .Write(total - before, quick[k] + 1 + before);
-            SweepColumns(trajectories[k], sweepStart, input.FinalTime, extents)
-                .Settle(quick[k] + 1 + before, total - before, firstStep[k]);
+        std::fill(pixels[k], pixels[k] + 1 + blocks * kLanes + 1, 0);
+        if (firstStep[k] > kLastSweepStep) {
+            continue;
         }
-        std::fill(quick[k] + 1 + total, quick[k] + room, kNone);
+        const int last = kLastSweepStep - firstStep[k];
+        std::uint32_t* const first = pixels[k] + 1 + (firstStep[k] - base);
+        const FlightPolynomials flight(trajectories[k], firstStep[k], sweepStart, input.FinalTime,
+                                       extents);
+        const SweepCells sweep(trajectories[k], firstStep[k], sweepStart, input.FinalTime, extents);
+        CellChanges columns(first, 16);
+        SetStretches(flight.x, 0, last, columns,
+                     [&](int from, int to) { sweep.SetColumns(from, to, columns); });
+        // The rows on each side of the turning point, and the two steps nearest it on their own.
+        CellChanges rows(first, 0);
+        const int turn =
+            static_cast<int>(std::floor(std::clamp(flight.y.Turn(), -4.0, last + 4.0)));
+        const auto setRows = [&](int from, int to) {
+            if (from <= to) {
+                SetStretches(flight.y, from, to, rows,
+                             [&](int a, int b) { sweep.SetRows(a, b, flight.y, rows); });
+            }
+        };
+        setRows(0, std::min(last, turn - 1));
+        for (int n = std::max(0, turn); n <= std::min(last, turn + 1); ++n) {
+            setRows(n, n);
+        }
+        setRows(std::max(0, turn + 2), last);
+        columns.End(last + 1);
+        rows.End(last + 1);
+        off |= columns.off || rows.off;
+    }
+    if (off) {
+        MapPointByPoint(extents);
+        return;
     }
 
+    // Four steps at a time, each projectile's pixels summed from their changes, and from them and
+    // those of the step before, which points draw, as NewPixels tells: the last a projectile drew
+    // is its own pixel at the step before, unless the other took it at that step. A bit for each
+    // point, in the sweep's order (a0 b0 a1 b1 ...), eight steps to a word.
+    constexpr std::size_t kBlocksPerWord = 64 / (2 * kLanes);
+    std::uint8_t draws[(room / kLanes + kBlocksPerWord) / kBlocksPerWord * kBlocksPerWord];
+    const Words none = SplatWord(kNone);
+    Words lastA = none;
+    Words lastB = none;
+    for (int block = 0; block < blocks; ++block) {
+        const int i = 1 + block * kLanes;
+        Words a;
+        Words b;
+        std::memcpy(&a, pixels[0] + i, sizeof a);
+        std::memcpy(&b, pixels[1] + i, sizeof b);
+        a = PrefixSums(a) + LastLane(lastA);
+        b = PrefixSums(b) + LastLane(lastB);
+        const Words beforeA = AfterLast(lastA, a);
+        const Words beforeB = AfterLast(lastB, b);
+        // Projectile 1 draws where it did not draw last or where 2 drew over it at the last step;
+        // then 2 where it did not draw last or where 1 has just drawn over it.
+        const Ints draw1 = ((a != beforeA) | (beforeB == beforeA)) & (a != none);
+        const Ints draw2 = ((b != beforeB) | (a == beforeB)) & (b != none);
+        draws[block] = static_cast<std::uint8_t>(kInterleaved[LaneBits(draw1)] |
+                                                 kInterleaved[LaneBits(draw2)] << 1);
+        const Words second = b | SplatWord(kSecond);
+        std::memcpy(pixels[0] + i, &a, sizeof a);
+        std::memcpy(pixels[1] + i, &second, sizeof second);
+        lastA = a;
+        lastB = b;
+    }
+    const std::size_t words =
+        (static_cast<std::size_t>(blocks) + kBlocksPerWord - 1) / kBlocksPerWord;
+    std::fill(draws + blocks, draws + words * kBlocksPerWord, 0);
+    Point* drawn = points.get();
+    for (std::size_t word = 0; word < words; ++word) {
+        std::uint64_t bits;
+        std::memcpy(&bits, draws + word * kBlocksPerWord, sizeof bits);
+        for (; bits != 0; bits &= bits - 1) {
+            const std::size_t bit = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            *drawn++ = pixels[bit & 1][1 + (bit >> 1)];
+        }
+    }
+    count = static_cast<std::size_t>(drawn - points.get());
+}
+
+void KeptFlight::MapPointByPoint(const PlotExtents& extents) {
     NewPixels pixels;
     Point* drawn = points.get();
-    // The i-th quick pixel of projectile K, its column settled, taken as the sweep takes that
-    // step, an unsure row worked out as the sweep does it.
-    const auto take = [&]<int K>(std::size_t i) {
-        std::uint32_t pixel = quick[K][i];
-        if (pixel == kNone || pixel == kOff) {
+    const SweepCells sweep[2] = {
+        {trajectories[0], firstStep[0], sweepStart, input.FinalTime, extents},
+        {trajectories[1], firstStep[1], sweepStart, input.FinalTime, extents}};
+    const auto take = [&]<int K>(int step) {
+        if (step < firstStep[K]) {
             return;
         }
-        if (pixel & kUnsureRow) {
-            const int step = base + static_cast<int>(i) - 1;
-            const int row = SweepRow(trajectories[K], step, sweepStart, input.FinalTime, extents);
-            if (row == kBefore || row == kBeyond) {
-                return;
-            }
-            pixel = (pixel & 0xFFFF0000) | static_cast<std::uint32_t>(row);
+        const int column = sweep[K].Column(step - firstStep[K]);
+        const int row = sweep[K].Row(step - firstStep[K]);
+        if (column == kBefore || column == kBeyond || row == kBefore || row == kBeyond) {
+            return;
         }
+        const auto pixel =
+            static_cast<std::uint32_t>(column) << 16 | static_cast<std::uint32_t>(row);
         *drawn = pixel | (K == 0 ? 0 : kSecond);
         drawn += pixels.Changes<K>(pixel) ? 1 : 0;
     };
-    // Four steps at a time. When every pixel of them is sure, each is drawn, or not, as
-    // NewPixels tells, from the pixels of the step before: the last a projectile drew there is
-    // its own pixel at that step, unless the other took it at the same step.
-    const Ints none = SplatInt(kNone);
-    for (std::size_t i = 1; i <= total; i += kLanes) {
-        Ints a;
-        Ints b;
-        std::memcpy(&a, quick[0] + i, sizeof a);
-        std::memcpy(&b, quick[1] + i, sizeof b);
-        if (Any((a | b) & SplatInt(kUnsure))) [[unlikely]] {
-            for (std::size_t j = i; j < i + kLanes; ++j) {
-                take.template operator()<0>(j);
-                take.template operator()<1>(j);
-            }
-            continue;
-        }
-        Ints lastA;
-        Ints lastB;
-        std::memcpy(&lastA, quick[0] + i - 1, sizeof lastA);
-        std::memcpy(&lastB, quick[1] + i - 1, sizeof lastB);
-        lastA[0] = static_cast<std::int32_t>(pixels.last[0]);
-        lastB[0] = static_cast<std::int32_t>(pixels.last[1]);
-        // Projectile 1 draws where it did not draw last or where 2 drew over it at the last step;
-        // then 2 where it did not draw last or where 1 has just drawn over it.
-        const Ints draw1 = ((a != lastA) | (lastB == lastA)) & (a != none);
-        const Ints draw2 = ((b != lastB) | (a == lastB)) & (b != none);
-        // The points to draw in the sweep's order: a0 b0 a1 b1 ..., one bit each.
-        unsigned order = kInterleaved[LaneBits(draw1)] | kInterleaved[LaneBits(draw2)] << 1;
-        if (order != 0) {
-            Point lanes[2][kLanes];
-            std::memcpy(lanes[0], &a, sizeof a);
-            const Ints second = b | SplatInt(kSecond);
-            std::memcpy(lanes[1], &second, sizeof second);
-            for (; order != 0; order &= order - 1) {
-                const int bit = std::countr_zero(order);
-                *drawn++ = lanes[bit & 1][bit >> 1];
-            }
-        }
-        pixels.last[0] = b[3] == a[3] ? kNone : static_cast<std::uint32_t>(a[3]);
-        pixels.last[1] = static_cast<std::uint32_t>(b[3]);
+    for (int step = std::min(firstStep[0], firstStep[1]); step <= kLastSweepStep; ++step) {
+        take.template operator()<0>(step);
+        take.template operator()<1>(step);
     }
     count = static_cast<std::size_t>(drawn - points.get());
 }

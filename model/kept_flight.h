@@ -40,6 +40,8 @@ private:
     static constexpr Point kSecond = 0x80000000;
 
     void MapPoints(const PlotExtents& extents);
+    // The same, every step worked out as the sweep does it: for a flight that leaves the area.
+    void MapPointByPoint(const PlotExtents& extents);
 
     SimulationInput input;
     Trajectory trajectories[2];

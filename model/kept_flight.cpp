@@ -128,6 +128,13 @@ Words SplatWord(std::uint32_t v) {
     return Words{v, v, v, v};
 }
 
+// Whether any lane is not zero.
+bool Any(Words v) {
+    std::uint64_t halves[2];
+    std::memcpy(halves, &v, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
 // The four bits of a lane mask spread to the even bits of a byte.
 constexpr std::uint8_t kInterleaved[16] = {0x00, 0x01, 0x04, 0x05, 0x10, 0x11, 0x14, 0x15,
                                            0x40, 0x41, 0x44, 0x45, 0x50, 0x51, 0x54, 0x55};
@@ -569,6 +576,12 @@ void KeptFlight::MapPoints(const PlotExtents& extents) {
         Words b;
         std::memcpy(&a, pixels[0] + i, sizeof a);
         std::memcpy(&b, pixels[1] + i, sizeof b);
+        // Neither changes pixel, and they do not share one: nothing is drawn, and the pixels, which
+        // are only read where a point is, can stay unsummed.
+        if (!Any(a | b) && lastA[3] != lastB[3]) {
+            draws[block] = 0;
+            continue;
+        }
         a = PrefixSums(a) + LastLane(lastA);
         b = PrefixSums(b) + LastLane(lastB);
         const Words beforeA = AfterLast(lastA, a);

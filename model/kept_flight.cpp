@@ -194,10 +194,10 @@ public:
     }
     int Cell(int n) const { return Cells(At(Splat(n)))[0]; }
 
-    // The step at which the polynomial, from step `p` in a direction where it does not turn back,
-    // first passes each of `edges`, less p + 1, and as a whole number from 0 to `most`.
-    Ints Passes(Floats edges, int p, float most) const {
-        const float from = At(p);
+    // The step at which the polynomial, from step `p`, where it is `from`, in a direction where it
+    // does not turn back, first passes each of `edges`, less p + 1, and as a whole number from 0 to
+    // `most`.
+    Ints Passes(Floats edges, int p, float from, float most) const {
         // From p on: from + u (slope + u c2), the root for u in a form that does not cancel.
         const double slope = static_cast<double>(c[1]) + 2.0 * c[2] * p;
         const Floats h = edges - Splat(from);
@@ -418,7 +418,7 @@ void SetStretches(const AxisPolynomial& axis, int p, int q, CellChanges& changes
     for (int j = 0; j < count; j += kLanes) {
         const Floats lane = Floats{0, 1, 2, 3} + static_cast<float>(j);
         const Floats edges = rising ? Splat(firstEdge) + lane : Splat(firstEdge + count - 1) - lane;
-        const Ints at = axis.Passes(edges, p, most) + (p + 1);
+        const Ints at = axis.Passes(edges, p, from, most) + (p + 1);
         const Ints cellsBefore = axis.Cells(axis.At(__builtin_convertvector(at - 1, Floats)));
         const Ints cellsAfter = axis.Cells(axis.At(__builtin_convertvector(at, Floats)));
         std::memcpy(passes + j, &at, sizeof at);

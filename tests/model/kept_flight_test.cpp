@@ -30,7 +30,22 @@ struct KeptCase : test::NamedRow {
     SimulationInput input;
 };
 
-class KeptFlightTest : public testing::TestWithParam<KeptCase> {};
+// A case's input pressed, as its surface recorded it, and its flight kept.
+class KeptPressTest : public testing::TestWithParam<KeptCase> {
+protected:
+    void SetUp() override {
+        press = PlotPress(input, pressed, PlainFormat{});
+        ASSERT_TRUE(press.has_value());
+        kept.emplace(input, press->Extents, press->Flight);
+    }
+
+    const SimulationInput& input = GetParam().input;
+    RecordingSurface pressed;
+    std::optional<PressResult> press;
+    std::optional<KeptFlight> kept;
+};
+
+class KeptFlightTest : public KeptPressTest {};
 
 // Extents to draw a flight at, from those of its press: the same; wider on every side by half their
 // width and height; with the left and the top quarter cut off, so that part of the flight maps
@@ -63,16 +78,11 @@ std::vector<PointCall> ExpectSweepPixels(KeptFlight& kept, const SimulationInput
 }
 
 TEST_P(KeptFlightTest, DrawsThePixelsOfItsSweepAtAnyExtents) {
-    const SimulationInput& input = GetParam().input;
-    RecordingSurface pressed;
-    const std::optional<PressResult> press = PlotPress(input, pressed, PlainFormat{});
-    ASSERT_TRUE(press.has_value());
-    KeptFlight kept(input, press->Extents, press->Flight);
-    EXPECT_EQ(kept.Input().FinalTime, input.FinalTime);
+    EXPECT_EQ(kept->Input().FinalTime, input.FinalTime);
 
     std::vector<PointCall> atOwn;
     for (const PlotExtents& extents : ExtentsAround(press->Extents)) {
-        const std::vector<PointCall> drawn = ExpectSweepPixels(kept, input, extents);
+        const std::vector<PointCall> drawn = ExpectSweepPixels(*kept, input, extents);
         if (atOwn.empty()) {
             atOwn = drawn;
         }
@@ -80,10 +90,10 @@ TEST_P(KeptFlightTest, DrawsThePixelsOfItsSweepAtAnyExtents) {
     // Back at the press's extents after others: the points worked out anew are those taken from
     // the press's record at first. And in the press's colours, its own sweep's pixels.
     RecordingSurface again;
-    kept.Draw(press->Extents, again, kFadedTrajectoryColours);
+    kept->Draw(press->Extents, again, kFadedTrajectoryColours);
     EXPECT_EQ(again.Points(), atOwn);
     RecordingSurface own;
-    kept.Draw(press->Extents, own, kTrajectoryColours);
+    kept->Draw(press->Extents, own, kTrajectoryColours);
     EXPECT_TRUE(test::SamePixelsAtEveryPoint(own.Points(), pressed.Points()));
 }
 
@@ -122,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 // grow too large or too small for single precision to be sure of any), cut it off the plot area,
 // draw its ends a hair outside on a bound, and zoom into the apex and the launch, one after the
 // other (so that each is mapped anew from the last), against every point of the sweep there.
-class KeptFlightRemapTest : public testing::TestWithParam<KeptCase> {};
+class KeptFlightRemapTest : public KeptPressTest {};
 
 std::vector<PlotExtents> ZoomsAbout(const PlotExtents& own) {
     const double w = own.XMax - own.XMin;
@@ -146,13 +156,8 @@ std::vector<PlotExtents> ZoomsAbout(const PlotExtents& own) {
 }
 
 TEST_P(KeptFlightRemapTest, DrawsThePixelsOfItsSweepAsItsExtentsShrinkAndGrow) {
-    const SimulationInput& input = GetParam().input;
-    RecordingSurface pressed;
-    const std::optional<PressResult> press = PlotPress(input, pressed, PlainFormat{});
-    ASSERT_TRUE(press.has_value());
-    KeptFlight kept(input, press->Extents, press->Flight);
     for (const PlotExtents& extents : ZoomsAbout(press->Extents)) {
-        ExpectSweepPixels(kept, input, extents);
+        ExpectSweepPixels(*kept, input, extents);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "ui/start.h"
+#include "ui/forms/start.h"
 
 int main(int argc, char* argv[]) {
     return quiravel::ui::ProgramMain(argc, argv);

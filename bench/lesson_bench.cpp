@@ -6,7 +6,7 @@
 #include "toolkit/overlay.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/zoom.h"
-#include "ui/plot_lesson.h"
+#include "ui/aids/plot_lesson.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #include "bench/benchmarks.h"
 
 #include "model/settings.h"
-#include "ui/form1.h"
+#include "ui/forms/form1.h"
 
 #include "support/actions.h"
 

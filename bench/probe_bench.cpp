@@ -6,7 +6,7 @@
 
 #include "model/plot.h"
 #include "toolkit/format.h"
-#include "ui/plot_probe.h"
+#include "ui/aids/plot_probe.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 
 #include "toolkit/picture_box.h"
 #include "toolkit/zoom.h"
-#include "ui/replay.h"
+#include "ui/aids/replay.h"
 
 #include <benchmark/benchmark.h>
 

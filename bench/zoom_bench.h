@@ -5,7 +5,7 @@
 // ratio 2: the layout, the plot rendered again and the repaint, as the event loop would do them.
 
 #include "model/motion.h"
-#include "ui/form1.h"
+#include "ui/forms/form1.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // window is on the screen.
 
 #include "bench/startup/first_frame.h"
-#include "ui/start.h"
+#include "ui/forms/start.h"
 
 int main(int argc, char* argv[]) {
     return quiravel::ui::ProgramMain(argc, argv, quiravel::bench::QuitAfterFirstFrame);

@@ -1,4 +1,4 @@
-#include "ui/start.h"
+#include "ui/forms/start.h"
 
 #include "tests/support/cases.h"
 #include "toolkit/scroll_bar.h"

@@ -4,8 +4,8 @@
 // its own, so that what is checked holds however slow the machine is; how regularly the frames
 // come by the real clock is measured by bench/replay_gaps.cpp.
 
-#include "ui/form1.h"
-#include "ui/replay.h"
+#include "ui/forms/form1.h"
+#include "ui/aids/replay.h"
 
 #include "toolkit/picture_box.h"
 

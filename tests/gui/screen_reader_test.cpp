@@ -2,7 +2,7 @@
 // and an accessibility bus of its own, with Qt's AT-SPI bridge switched on, so that Qt sends
 // accessibility events as it does when a screen reader runs.
 
-#include "ui/form1.h"
+#include "ui/forms/form1.h"
 
 #include "support/widget_helpers.h"
 

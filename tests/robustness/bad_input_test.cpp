@@ -2,7 +2,7 @@
 // and draws from the scroll bars alone: the plot and the readouts are those of an untouched form
 // with the same scroll values.
 
-#include "ui/form1.h"
+#include "ui/forms/form1.h"
 
 #include "model/settings.h"
 #include "toolkit/picture_box.h"

@@ -3,9 +3,9 @@
 
 #include "robustness/press_invariants.h"
 
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/forms.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
+#include "ui/forms/forms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ui/form1.h"
-#include "ui/form2.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
 
 #include "replay_driver.h"
 

@@ -1,4 +1,4 @@
-#include "ui/form1.h"
+#include "ui/forms/form1.h"
 
 #include "toolkit/picture_box.h"
 

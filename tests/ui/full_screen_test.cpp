@@ -14,10 +14,10 @@
 //   title on 1024 x 768:  k = 23, 865 x 746 (865.38 x 746.06); k = 24, 779 high (778.5).
 // The client area starts at ((W - w) / 2, (H - h) / 2) of the screen, rounded down.
 
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/forms.h"
-#include "ui/plot_lesson.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
+#include "ui/forms/forms.h"
+#include "ui/aids/plot_lesson.h"
 
 #include "toolkit/picture_box.h"
 #include "toolkit/zoom.h"

@@ -1,8 +1,8 @@
 // Run on a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2): the forms keep their layout in
 // device-independent pixels and the plot is drawn at the device's resolution.
 
-#include "ui/form1.h"
-#include "ui/form2.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
 
 #include "support/widget_helpers.h"
 

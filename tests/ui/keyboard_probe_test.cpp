@@ -14,8 +14,8 @@
 // - Projectile 2, 42 marks: 0 its launch (t = 1), 1 .. 31 the marks 1.1 .. 4.1, 32 crossing y = 0
 //   at 1 + sqrt(50 / 4.9) = 4.1944, 33 .. 40 the marks 4.2 .. 4.9, 41 its final position at 5.
 
-#include "ui/form1.h"
-#include "ui/plot_lesson.h"
+#include "ui/forms/form1.h"
+#include "ui/aids/plot_lesson.h"
 
 #include "model/marks.h"
 #include "toolkit/picture_box.h"

@@ -1,6 +1,6 @@
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/forms.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
+#include "ui/forms/forms.h"
 
 #include "toolkit/picture_box.h"
 

@@ -1,7 +1,7 @@
 // The main form's numbers in the user's locale: the mirror boxes with the same digits as the
 // readouts, and every box aligned the same way whatever the sign of its number.
 
-#include "ui/form1.h"
+#include "ui/forms/form1.h"
 
 #include "support/cases.h"
 

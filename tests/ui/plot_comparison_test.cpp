@@ -24,10 +24,10 @@
 // (28.28, 28.28 - 19.6 = 8.68) and 2 at the origin; from then on they move apart only in height,
 // 1 at 19.6 less upwards: level at t = 2 + 8.68 / 19.6 = 2.44, 28.28 apart.
 
-#include "ui/form1.h"
-#include "ui/plot_comparison.h"
-#include "ui/plot_lesson.h"
-#include "ui/replay.h"
+#include "ui/forms/form1.h"
+#include "ui/aids/plot_comparison.h"
+#include "ui/aids/plot_lesson.h"
+#include "ui/aids/replay.h"
 
 #include "model/extents.h"
 #include "model/frame.h"

@@ -2,8 +2,8 @@
 // piece. Runs at the screen's pixel ratio (this file also runs at QT_SCALE_FACTOR=2); the offscreen
 // platform's clipboard is the program's own.
 
-#include "ui/form1.h"
-#include "ui/plot_copy.h"
+#include "ui/forms/form1.h"
+#include "ui/aids/plot_copy.h"
 
 #include "toolkit/picture_box.h"
 

@@ -1,4 +1,4 @@
-#include "ui/plot_description.h"
+#include "ui/aids/plot_description.h"
 
 #include "support/cases.h"
 

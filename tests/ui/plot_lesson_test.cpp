@@ -10,10 +10,10 @@
 // speed 37.617 and angle -67.917; projectile 2 crosses y = 0 at 4.19438 and ends at (80, -28.4),
 // with the press's largest speed, sqrt(20^2 + 39.2^2) = 44.007.
 
-#include "ui/form1.h"
-#include "ui/plot_lesson.h"
-#include "ui/plot_probe.h"
-#include "ui/replay.h"
+#include "ui/forms/form1.h"
+#include "ui/aids/plot_lesson.h"
+#include "ui/aids/plot_probe.h"
+#include "ui/aids/replay.h"
 
 #include "model/marks.h"
 #include "toolkit/arrows_overlay.h"

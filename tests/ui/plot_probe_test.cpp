@@ -17,7 +17,7 @@
 // A device-independent pixel p of the drawing stands for twips (p + 0.5) x 15 / zoom, and a mark
 // is named within 45 twips of it; the plot area is 600..5400 x 500..4500 twips.
 
-#include "ui/form1.h"
+#include "ui/forms/form1.h"
 
 #include "toolkit/picture_box.h"
 #include "toolkit/zoom.h"

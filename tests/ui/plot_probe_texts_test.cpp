@@ -1,7 +1,7 @@
 // What the probe tells of the marks of a flight, shown and spoken, from states given by hand (the
 // format of each value, not the physics), and which of the named points the mouse's probe takes.
 
-#include "ui/plot_probe.h"
+#include "ui/aids/plot_probe.h"
 
 #include "model/marks.h"
 #include "toolkit/format.h"

@@ -1,7 +1,7 @@
 // The replay in motion above 100 %, on the screens of zoom_screens.json: "large" (pixel ratio 1),
 // where the main form fits up to 300 %, and "retina" (pixel ratio 2), where it fits at 250 %.
 
-#include "ui/form1.h"
+#include "ui/forms/form1.h"
 
 #include "toolkit/zoom.h"
 

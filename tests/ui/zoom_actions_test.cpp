@@ -1,7 +1,7 @@
 // The zoom's actions and keys on a form of the toolkit, on the offscreen screen of 800 x 800,
 // where a window has a frame of 2 pixels all round.
 
-#include "ui/zoom_actions.h"
+#include "ui/forms/zoom_actions.h"
 
 #include "toolkit/form.h"
 #include "toolkit/zoom.h"

@@ -12,8 +12,8 @@
 // up to 300 % (1597 high), and the standard and small screens only at 100 %, where the small one
 // is too small for either form.
 
-#include "ui/form1.h"
-#include "ui/form2.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
 
 #include "toolkit/picture_box.h"
 #include "toolkit/zoom.h"

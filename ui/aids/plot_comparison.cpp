@@ -1,14 +1,14 @@
-#include "ui/plot_comparison.h"
+#include "ui/aids/plot_comparison.h"
 
 #include "model/frame.h"
 #include "model/sweep.h"
 #include "toolkit/picture_box.h"
-#include "ui/encounter_texts.h"
-#include "ui/flight_data_copy.h"
-#include "ui/plot_copy.h"
-#include "ui/plot_lesson.h"
-#include "ui/plot_probe.h"
-#include "ui/replay.h"
+#include "ui/aids/encounter_texts.h"
+#include "ui/aids/flight_data_copy.h"
+#include "ui/aids/plot_copy.h"
+#include "ui/aids/plot_lesson.h"
+#include "ui/aids/plot_probe.h"
+#include "ui/aids/replay.h"
 
 #include <QAction>
 #include <QClipboard>

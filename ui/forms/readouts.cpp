@@ -1,4 +1,4 @@
-#include "ui/readouts.h"
+#include "ui/forms/readouts.h"
 
 namespace quiravel::ui {
 

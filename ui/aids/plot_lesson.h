@@ -6,7 +6,7 @@
 #include "toolkit/figures_overlay.h"
 #include "toolkit/format.h"
 #include "toolkit/overlay.h"
-#include "ui/plot_probe.h"
+#include "ui/aids/plot_probe.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "ui/forms.h"
+#include "ui/forms/forms.h"
 
-#include "ui/form1.h"
-#include "ui/form2.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "ui/zoom_actions.h"
+#include "ui/forms/zoom_actions.h"
 
 #include "toolkit/form.h"
 #include "toolkit/zoom.h"

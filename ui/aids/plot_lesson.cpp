@@ -1,4 +1,4 @@
-#include "ui/plot_lesson.h"
+#include "ui/aids/plot_lesson.h"
 
 #include "model/frame.h"
 #include "model/marks.h"
@@ -6,7 +6,7 @@
 #include "toolkit/form.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/twips.h"
-#include "ui/replay.h"
+#include "ui/aids/replay.h"
 
 #include <QAction>
 #include <QActionGroup>

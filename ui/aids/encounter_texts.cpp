@@ -1,4 +1,4 @@
-#include "ui/encounter_texts.h"
+#include "ui/aids/encounter_texts.h"
 
 namespace quiravel::ui {
 

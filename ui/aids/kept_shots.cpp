@@ -1,4 +1,4 @@
-#include "ui/kept_shots.h"
+#include "ui/aids/kept_shots.h"
 
 namespace quiravel::ui {
 

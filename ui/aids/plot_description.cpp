@@ -1,7 +1,7 @@
-#include "ui/plot_description.h"
+#include "ui/aids/plot_description.h"
 
 #include "model/encounter.h"
-#include "ui/encounter_texts.h"
+#include "ui/aids/encounter_texts.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "ui/start.h"
+#include "ui/forms/start.h"
 
 #include "toolkit/application.h"
-#include "ui/forms.h"
+#include "ui/forms/forms.h"
 
 #include <QByteArray>
 #include <QDir>

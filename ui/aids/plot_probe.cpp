@@ -1,8 +1,8 @@
-#include "ui/plot_probe.h"
+#include "ui/aids/plot_probe.h"
 
 #include "model/frame.h"
 #include "model/sweep.h"
-#include "ui/kept_shots.h"
+#include "ui/aids/kept_shots.h"
 
 namespace quiravel::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/flight_data_copy.h"
+#include "ui/aids/flight_data_copy.h"
 
 #include "model/encounter.h"
 

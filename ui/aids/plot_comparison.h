@@ -4,7 +4,7 @@
 #include "model/plot.h"
 #include "toolkit/figures_overlay.h"
 #include "toolkit/format.h"
-#include "ui/kept_shots.h"
+#include "ui/aids/kept_shots.h"
 
 #include <QList>
 #include <QObject>
@@ -32,7 +32,7 @@ struct ProbePoints;
 // actions, the form's, for the plot's context menu and keys on the focused plot:
 // - "Encuentro" (E), checkable: over the plot (an overlay), a ring at each projectile's position
 //   at the time they are nearest while both fly, a line joining them and a note that tells the
-//   nearest distance and its time, or where they meet (ui/encounter_texts.h), and where their
+//   nearest distance and its time, or where they meet (ui/aids/encounter_texts.h), and where their
 //   paths cross, with a small cross at each crossing. The probe's points (PlotLesson) then
 //   include the crossings, named as CrossingText says, one walk of the keyboard's probe in time
 //   order after the flights'; and a mark of the press probed at a time both fly, or a replay's
@@ -40,7 +40,7 @@ struct ProbePoints;
 //   their distance ("...; distancia = 12,3").
 // - "Conservar disparos anteriores" (A), checkable: each press that draws is kept, and the next
 //   ones draw the last five kept under their own, faded, in a plot that holds them all
-//   (ui/kept_shots.h, model PlotPress). Switched off, they are forgotten. The probe names the
+//   (ui/aids/kept_shots.h, model PlotPress). Switched off, they are forgotten. The probe names the
 //   marks of the earlier presses shown ("Disparo anterior 1, proyectil 2, Altura máxima: ...", 1
 //   the most recent), a walk for each of their flights after the press's and the crossings'.
 // - "Borrar disparos anteriores": forgets the kept presses.

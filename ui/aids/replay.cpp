@@ -1,4 +1,4 @@
-#include "ui/replay.h"
+#include "ui/aids/replay.h"
 
 #include "toolkit/form.h"
 

@@ -1,8 +1,8 @@
-#include "ui/plot_copy.h"
+#include "ui/aids/plot_copy.h"
 
 #include "model/encounter.h"
 #include "model/settings.h"
-#include "ui/readouts.h"
+#include "ui/forms/readouts.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,8 +1,8 @@
-#include "ui/form2.h"
+#include "ui/forms/form2.h"
 
-#include "ui/form1.h"
-#include "ui/forms.h"
-#include "ui/zoom_actions.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/forms.h"
+#include "ui/forms/zoom_actions.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "ui/form1.h"
+#include "ui/forms/form1.h"
 
 #include "model/plot.h"
 #include "model/settings.h"
@@ -6,15 +6,15 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/text_box_style.h"
-#include "ui/form2.h"
-#include "ui/forms.h"
-#include "ui/plot_comparison.h"
-#include "ui/plot_copy.h"
-#include "ui/plot_description.h"
-#include "ui/plot_lesson.h"
-#include "ui/readouts.h"
-#include "ui/replay.h"
-#include "ui/zoom_actions.h"
+#include "ui/forms/form2.h"
+#include "ui/forms/forms.h"
+#include "ui/aids/plot_comparison.h"
+#include "ui/aids/plot_copy.h"
+#include "ui/aids/plot_description.h"
+#include "ui/aids/plot_lesson.h"
+#include "ui/forms/readouts.h"
+#include "ui/aids/replay.h"
+#include "ui/forms/zoom_actions.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 
 #include "model/motion.h"
 #include "toolkit/format.h"
-#include "ui/plot_copy.h"
+#include "ui/aids/plot_copy.h"
 
 namespace quiravel::ui {
 

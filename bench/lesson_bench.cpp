@@ -6,7 +6,7 @@
 #include "toolkit/overlay.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/zoom.h"
-#include "ui/aids/plot_lesson.h"
+#include "ui/aids/plot_points.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,9 +28,9 @@ namespace {
 struct Lesson {
     std::unique_ptr<ui::Form1> form;
     toolkit::PictureBox* plot = nullptr;
-    ui::PlotLesson* lesson = nullptr;
+    ui::PlotPoints* points = nullptr;
 
-    explicit operator bool() const { return form && plot && lesson; }
+    explicit operator bool() const { return form && plot && points; }
     QAction* Action(const char* name) const {
         return form->findChild<QAction*>(QString::fromLatin1(name));
     }
@@ -48,7 +48,7 @@ Lesson LessonAt(benchmark::State& state, const BenchInput& input, int percent) {
         return lesson;
     }
     lesson.plot = lesson.form->findChild<toolkit::PictureBox*>(QStringLiteral("Picture1"));
-    lesson.lesson = lesson.form->findChild<ui::PlotLesson*>();
+    lesson.points = lesson.form->findChild<ui::PlotPoints*>();
     if (!lesson) {
         state.SkipWithError("the main form has no plot with its aids");
         return lesson;
@@ -70,7 +70,7 @@ void ProbeStep(benchmark::State& state, const BenchInput& input, int percent) {
         return;
     }
     lesson.Key(Qt::Key_Home);
-    const std::size_t marks = lesson.lesson->Points().Walks[0].size();
+    const std::size_t marks = lesson.points->Points().Walks[0].size();
     std::size_t place = 0;
     for (auto _ : state) {
         lesson.Key(Qt::Key_Right);
@@ -93,7 +93,7 @@ void Switch(benchmark::State& state, const BenchInput& input, Qt::Key key) {
         return;
     }
     lesson.Key(Qt::Key_End);
-    lesson.lesson->Points(); // worked out already: only the switch is timed
+    lesson.points->Points(); // worked out already: only the switch is timed
     for (auto _ : state) {
         lesson.Key(key);
     }
@@ -122,7 +122,7 @@ void FirstSwitch(benchmark::State& state, const BenchInput& input) {
 
 // A repaint of what an overlay covers, drawing and overlays, with every aid on and the probe on
 // the final mark.
-void Repaint(benchmark::State& state, const BenchInput& input, int overlay) {
+void Repaint(benchmark::State& state, const BenchInput& input, const char* overlay) {
     const Lesson lesson = LessonAt(state, input, 300);
     if (!lesson) {
         toolkit::Zoom::Instance().Reset();
@@ -131,7 +131,7 @@ void Repaint(benchmark::State& state, const BenchInput& input, int overlay) {
     for (const Qt::Key key : {Qt::Key_T, Qt::Key_P, Qt::Key_V, Qt::Key_End}) {
         lesson.Key(key);
     }
-    const QRegion covered = lesson.lesson->Overlays()[overlay]
+    const QRegion covered = lesson.plot->OverlayNamed(QString::fromLatin1(overlay))
                                 ->Covers(lesson.plot->Geometry())
                                 .translated(lesson.plot->contentsRect().topLeft());
     double area = 0;
@@ -159,12 +159,12 @@ void RegisterLessonBenchmarks() {
     struct Aid {
         const char* name;
         Qt::Key key;
-        int overlay; // in the order of PlotLesson::Overlays
+        const char* overlay;
     };
-    const Aid aids[] = {{"time_marks", Qt::Key_T, 0},
-                        {"key_points", Qt::Key_P, 2},
-                        {"vectors", Qt::Key_V, 3},
-                        {"probe", Qt::Key_unknown, 4}};
+    const Aid aids[] = {{"time_marks", Qt::Key_T, "time marks"},
+                        {"key_points", Qt::Key_P, "key points"},
+                        {"vectors", Qt::Key_V, "vectors"},
+                        {"probe", Qt::Key_unknown, "probe"}};
     for (const BenchInput& input : kInputs) {
         if (!input.plotted) {
             continue;

@@ -5,8 +5,11 @@
 #include "support/plain_format.h"
 
 #include "model/plot.h"
+#include "model/press_analysis.h"
 #include "toolkit/format.h"
+#include "toolkit/picture_box.h"
 #include "ui/aids/plot_probe.h"
+#include "ui/aids/plot_view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +23,12 @@
 namespace quiravel::bench {
 
 namespace {
+
+// A picture box that is never shown, which the plot's view stands on.
+toolkit::PictureBox* Unshown() {
+    static toolkit::PictureBox box;
+    return &box;
+}
 
 // Where the cursor hovers in turn: the centres of 24 x 20 pixels spread over the plot area at
 // 100 %, most of them between the flights, some beside a point.
@@ -54,15 +63,18 @@ void Probe(benchmark::State& state, const BenchInput& bench, Hover hover) {
         return;
     }
     const toolkit::LocaleNumberFormat format(QLocale(QLocale::Spanish, QLocale::Spain));
-    const ui::ProbePoints points = ui::MarkPoints(bench.input, pressed->Extents, format);
+    const PressAnalysis press(bench.input, *pressed);
+    ui::TrajectoryView view(*Unshown());
+    view.SetExtents(press.Extents());
+    const ui::ProbePoints points = ui::MarkPoints(press, 0, view, format);
     const std::vector<WorldPoint> positions = HoverPositions();
     int named = 0;
     for (const WorldPoint& at : positions) {
-        named += hover(points, pressed->Extents, format, at);
+        named += hover(points, view, format, at);
     }
     std::size_t next = 0;
     for (auto _ : state) {
-        hover(points, pressed->Extents, format, positions[next]);
+        hover(points, view, format, positions[next]);
         next = next + 1 == positions.size() ? 0 : next + 1;
     }
     state.counters["points"] = static_cast<double>(points.Points.size());
@@ -90,9 +102,13 @@ void MarkPointsOf(benchmark::State& state, const BenchInput& bench) {
         return;
     }
     const toolkit::LocaleNumberFormat format(QLocale(QLocale::Spanish, QLocale::Spain));
+    ui::TrajectoryView view(*Unshown());
+    view.SetExtents(pressed->Extents);
     std::size_t count = 0;
     for (auto _ : state) {
-        const ui::ProbePoints points = ui::MarkPoints(bench.input, pressed->Extents, format);
+        // The marks worked out too, as for a new press: its analysis without the sweep's record.
+        const PressAnalysis press(bench.input, {pressed->Extents, pressed->Readouts, {}});
+        const ui::ProbePoints points = ui::MarkPoints(press, 0, view, format);
         count = points.Points.size();
         benchmark::DoNotOptimize(points.Points.data());
     }
@@ -103,15 +119,15 @@ void MarkPointsOf(benchmark::State& state, const BenchInput& bench) {
 
 void RegisterProbeBenchmarks() {
     using Format = toolkit::LocaleNumberFormat;
-    RegisterHovers("nearest", [](const ui::ProbePoints& points, const PlotExtents&, const Format&,
+    RegisterHovers("nearest", [](const ui::ProbePoints& points, const ui::PlotView&, const Format&,
                                  const WorldPoint& at) {
         const ui::NamedPoint* point = ui::NearestNamedPoint(points.Points, at.x, at.y);
         benchmark::DoNotOptimize(point);
         return point != nullptr;
     });
-    RegisterHovers("text", [](const ui::ProbePoints& points, const PlotExtents& extents,
+    RegisterHovers("text", [](const ui::ProbePoints& points, const ui::PlotView& view,
                               const Format& format, const WorldPoint& at) {
-        const QString text = ui::PlotProbeText(points, extents, at.x, at.y, format);
+        const QString text = ui::PlotProbeText(points, view, at.x, at.y, format);
         benchmark::DoNotOptimize(text.constData());
         return text.startsWith(QLatin1String("Proyectil"));
     });

@@ -10,8 +10,8 @@
 
 #include "toolkit/application.h"
 #include "toolkit/picture_box.h"
-#include "ui/forms/form1.h"
 #include "ui/aids/replay.h"
+#include "ui/forms/form1.h"
 
 #include "support/actions.h"
 

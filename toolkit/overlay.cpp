@@ -5,7 +5,9 @@
 
 #include <QPainter>
 
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace quiravel::toolkit {
 
@@ -56,12 +58,21 @@ void DiscsOverlay::Paint(QPainter& painter, const DrawingGeometry& geometry) con
 // Each disc's bounding square.
 QRegion DiscsOverlay::Covers(const DrawingGeometry& geometry) const {
     const double r = geometry.Length(radius);
-    QRegion covered;
+    std::vector<QRegion> parts;
+    parts.reserve(discs.size());
     for (const Disc& disc : discs) {
         const QPointF centre = geometry.PixelCentre(disc.x, disc.y);
-        covered += AntialiasedBounds(QRectF(centre - QPointF(r, r), centre + QPointF(r, r)));
+        parts.emplace_back(
+            AntialiasedBounds(QRectF(centre - QPointF(r, r), centre + QPointF(r, r))));
     }
-    return covered;
+    // United in pairs, then pairs of those: each union costs what its two parts hold, so the whole
+    // takes n log n rather than the n squared of adding one disc at a time to a growing region.
+    for (std::size_t step = 1; step < parts.size(); step *= 2) {
+        for (std::size_t i = 0; i + step < parts.size(); i += 2 * step) {
+            parts[i] = parts[i].united(parts[i + step]);
+        }
+    }
+    return parts.empty() ? QRegion() : parts.front();
 }
 
 } // namespace quiravel::toolkit

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QRegion>
+#include <QString>
 
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     void SetShown(bool show);
     // The box it is painted on; null before it is added to one.
     PictureBox* Box() const { return box; }
+    // What its maker calls it, by which its box finds it (PictureBox::OverlayNamed).
+    const QString& Name() const { return name; }
+    void SetName(const QString& overlayName) { name = overlayName; }
 
     // Paints it. The painter is on the drawing area at the geometry, in its device-independent
     // pixels (origin at the area's top-left corner), clipped to the area; its state is restored
@@ -53,6 +57,7 @@ private:
     friend class PictureBox;
 
     PictureBox* box = nullptr;
+    QString name;
     bool shown = false;
     QRegion covered; // as the box last painted or asked to paint it
 };

@@ -140,6 +140,13 @@ void PictureBox::RemoveOverlay(Overlay& overlay) {
     overlay.box = nullptr;
 }
 
+const Overlay* PictureBox::OverlayNamed(const QString& name) const {
+    const auto named =
+        std::find_if(overlays.begin(), overlays.end(),
+                     [&name](const Overlay* overlay) { return overlay->Name() == name; });
+    return named == overlays.end() ? nullptr : *named;
+}
+
 void PictureBox::OverlayChanged(Overlay& overlay) {
     const QRegion before = overlay.covered;
     overlay.covered = overlay.IsShown() ? overlay.Covers(Geometry()) : QRegion();

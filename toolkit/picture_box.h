@@ -95,6 +95,8 @@ public:
     void AddOverlay(Overlay& overlay, const Overlay* under = nullptr);
     // Paints it no more. Nothing when it is not this box's.
     void RemoveOverlay(Overlay& overlay);
+    // Its overlay of that name (Overlay::Name), the first added; null when it has none.
+    const Overlay* OverlayNamed(const QString& name) const;
 
     // Tells screen readers what the drawing shows now, with an accessible DescriptionChanged
     // event when the text differs from the one they have; then, while the box has the keyboard

@@ -4,8 +4,8 @@
 // its own, so that what is checked holds however slow the machine is; how regularly the frames
 // come by the real clock is measured by bench/replay_gaps.cpp.
 
-#include "ui/forms/form1.h"
 #include "ui/aids/replay.h"
+#include "ui/forms/form1.h"
 
 #include "toolkit/picture_box.h"
 
@@ -34,7 +34,7 @@ namespace {
 struct AtKey {
     bool running;
     int paints;
-    std::size_t stepsShown;
+    double reached; // the replay's time
     int value;
 };
 
@@ -75,8 +75,7 @@ TEST(ReplayOnXTest, FramesKeepComingWhileABarMovesAndTheEndIsThePress) {
     QObject::connect(&ticks, &QTimer::timeout, [&] {
         now += 100;
         if (++tick % 10 == 0 && tick < 100) {
-            keys.push_back(
-                {replay->IsRunning(), counter.paints, replay->StepsShown(), moved->value()});
+            keys.push_back({replay->IsRunning(), counter.paints, replay->Time(), moved->value()});
             QCoreApplication::postEvent(moved, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, {}));
             QCoreApplication::postEvent(moved,
                                         new QKeyEvent(QEvent::KeyRelease, Qt::Key_Right, {}));
@@ -97,7 +96,7 @@ TEST(ReplayOnXTest, FramesKeepComingWhileABarMovesAndTheEndIsThePress) {
         EXPECT_EQ(keys[k].value, static_cast<int>(5 * k)) << "the keys before key " << k;
         if (k > 0) {
             EXPECT_GT(keys[k].paints, keys[k - 1].paints) << "no frame painted before key " << k;
-            EXPECT_GT(keys[k].stepsShown, keys[k - 1].stepsShown) << "no step before key " << k;
+            EXPECT_GT(keys[k].reached, keys[k - 1].reached) << "no step before key " << k;
         }
     }
     EXPECT_TRUE(plot->Drawing() == pressed);

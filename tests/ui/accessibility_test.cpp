@@ -1,6 +1,7 @@
 #include "ui/forms/form1.h"
 #include "ui/forms/form2.h"
 
+#include "main_form.h"
 #include "replay_driver.h"
 
 #include <gtest/gtest.h>
@@ -111,9 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Controls, AccessibleNameTest, testing::ValuesIn(kNames)
 // The plot is a chart to screen readers, named, and described by what it shows: nothing at load,
 // then the projectiles' final and start points and the ranges of the last press that drew.
 TEST(AccessibilityTest, PlotIsAChartDescribedByItsLastDrawing) {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    Form1 form;
-    QLocale::setDefault(QLocale::c());
+    const std::unique_ptr<Form1> made = test::MainFormIn();
+    Form1& form = *made;
     QWidget* plot = form.findChild<QWidget*>(QStringLiteral("Picture1"));
     ASSERT_NE(plot, nullptr);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(plot);
@@ -176,9 +176,8 @@ QString SaidLast(QWidget* plot) {
 // With the focus on the plot, each new description is said as it comes, and so is the replay;
 // with the focus elsewhere the description changes and nothing is said.
 TEST(AccessibilityTest, FocusedPlotSaysEachNewDescriptionAndTheReplay) {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    Form1 form;
-    QLocale::setDefault(QLocale::c());
+    const std::unique_ptr<Form1> made = test::MainFormIn();
+    Form1& form = *made;
     test::ReplayDriver drive(form);
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -2,6 +2,7 @@
 
 #include "toolkit/picture_box.h"
 
+#include "main_form.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
@@ -330,9 +331,8 @@ TEST_F(Form1PlotTest, NextPressClearsThePreviousPlot) {
 }
 
 TEST_F(Form1Test, ReadoutsFollowTheUsersLocale) {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    Form1 spanish;
-    QLocale::setDefault(QLocale::c());
+    const std::unique_ptr<Form1> made = test::MainFormIn();
+    Form1& spanish = *made;
     spanish.findChild<QScrollBar*>("HScroll9")->setValue(10);
     spanish.findChild<QScrollBar*>("HScroll11")->setValue(2);
     spanish.findChild<QPushButton*>("Command1")->click();

@@ -14,10 +14,10 @@
 //   title on 1024 x 768:  k = 23, 865 x 746 (865.38 x 746.06); k = 24, 779 high (778.5).
 // The client area starts at ((W - w) / 2, (H - h) / 2) of the screen, rounded down.
 
+#include "ui/aids/keyboard_probe.h"
 #include "ui/forms/form1.h"
 #include "ui/forms/form2.h"
 #include "ui/forms/forms.h"
-#include "ui/aids/plot_lesson.h"
 
 #include "toolkit/picture_box.h"
 #include "toolkit/zoom.h"
@@ -345,7 +345,7 @@ TEST_F(FullScreenTest, EscHidesTheKeyboardsProbeFirst) {
     ShowActive(form, "projector");
     drive.Set({{0, -50, 20, 60, 40}, {3, -100, -20, 30, 60}, 4});
     drive.Press();
-    auto* lesson = form.findChild<PlotLesson*>();
+    auto* lesson = form.findChild<KeyboardProbe*>();
     ASSERT_NE(lesson, nullptr);
     drive.plot->setFocus();
     KeyOn(form, Qt::Key_Home);

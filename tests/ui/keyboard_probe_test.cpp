@@ -14,8 +14,9 @@
 // - Projectile 2, 42 marks: 0 its launch (t = 1), 1 .. 31 the marks 1.1 .. 4.1, 32 crossing y = 0
 //   at 1 + sqrt(50 / 4.9) = 4.1944, 33 .. 40 the marks 4.2 .. 4.9, 41 its final position at 5.
 
+#include "ui/aids/keyboard_probe.h"
+#include "ui/aids/plot_points.h"
 #include "ui/forms/form1.h"
-#include "ui/aids/plot_lesson.h"
 
 #include "model/marks.h"
 #include "toolkit/picture_box.h"
@@ -147,7 +148,7 @@ TEST_P(KeyboardProbeTest, StepLeadsToItsMark) {
     drive.Press();
     drive.plot->setFocus();
     ASSERT_TRUE(drive.plot->hasFocus());
-    auto* lesson = form->findChild<PlotLesson*>();
+    auto* lesson = form->findChild<KeyboardProbe*>();
     ASSERT_NE(lesson, nullptr);
     ASSERT_FALSE(lesson->Probed());
     QWindow* window = form->windowHandle();
@@ -198,7 +199,7 @@ TEST_P(KeyboardProbeTest, StepLeadsToItsMark) {
     if (!expected) {
         return;
     }
-    const NamedPoint& point = lesson->Points().Points[*probed];
+    const NamedPoint& point = form->findChild<PlotPoints*>()->Points().Points[*probed];
     EXPECT_EQ(point.Projectile, expected->projectile);
     ASSERT_TRUE(point.Mark.has_value());
     EXPECT_EQ(point.Mark->Kind, expected->kind);

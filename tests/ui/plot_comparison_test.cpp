@@ -24,10 +24,12 @@
 // (28.28, 28.28 - 19.6 = 8.68) and 2 at the origin; from then on they move apart only in height,
 // 1 at 19.6 less upwards: level at t = 2 + 8.68 / 19.6 = 2.44, 28.28 apart.
 
-#include "ui/forms/form1.h"
-#include "ui/aids/plot_comparison.h"
-#include "ui/aids/plot_lesson.h"
+#include "ui/aids/earlier_shots.h"
+#include "ui/aids/keyboard_probe.h"
+#include "ui/aids/mouse_probe.h"
+#include "ui/aids/plot_points.h"
 #include "ui/aids/replay.h"
+#include "ui/forms/form1.h"
 
 #include "model/extents.h"
 #include "model/frame.h"
@@ -37,6 +39,7 @@
 #include "toolkit/drawing_record.h"
 #include "toolkit/picture_box.h"
 
+#include "main_form.h"
 #include "replay_driver.h"
 #include "support/actions.h"
 #include "support/pixel_differences.h"
@@ -103,8 +106,8 @@ protected:
         : form(MakeForm()) {
         test::ShowActive(*form);
         plot = Child<toolkit::PictureBox>(form.get(), QStringLiteral("Picture1"));
-        comparison = form->findChild<PlotComparison*>();
-        EXPECT_NE(comparison, nullptr);
+        comparison = Comparison{form->findChild<EarlierShots*>(), plot};
+        EXPECT_NE(comparison.earlier, nullptr);
         plot->setFocus();
     }
     ~ComparisonTest() override {
@@ -115,12 +118,31 @@ protected:
     // A main form as the program makes it, in the locale (Spanish by default).
     static std::unique_ptr<Form1> MakeForm(const QLocale& locale = QLocale(QLocale::Spanish,
                                                                            QLocale::Spain)) {
-        QLocale::setDefault(locale);
-        std::unique_ptr<Form1> made(new Form1);
-        QLocale::setDefault(QLocale::c());
-        return made;
+        return test::MainFormIn(locale);
     }
-    PlotLesson& Lesson() const { return *form->findChild<PlotLesson*>(); }
+    // The aids of the plot that the tests look into.
+    struct Lesson {
+        const Form1& form;
+        std::optional<std::size_t> Probed() const {
+            return form.findChild<KeyboardProbe*>()->Probed();
+        }
+        const ProbePoints& Points() const { return form.findChild<PlotPoints*>()->Points(); }
+        QString ToolTip(double x, double y) const {
+            return form.findChild<MouseProbe*>()->ToolTip(x, y);
+        }
+    };
+    Lesson Lesson() const { return {*form}; }
+    struct Comparison {
+        EarlierShots* earlier = nullptr;
+        toolkit::PictureBox* plot = nullptr;
+        std::vector<Shot> ShownEarlier() const { return earlier->Shown(); }
+        const toolkit::FiguresOverlay& Figures(const char* name) const {
+            return *static_cast<const toolkit::FiguresOverlay*>(
+                plot->OverlayNamed(QString::fromLatin1(name)));
+        }
+        const toolkit::FiguresOverlay& EncounterFigures() const { return Figures("encounter"); }
+        const toolkit::FiguresOverlay& ApartFigures() const { return Figures("apart"); }
+    };
     // The text of the keyboard probe's point.
     QString Probed() const {
         const std::optional<std::size_t> probed = Lesson().Probed();
@@ -129,8 +151,8 @@ protected:
     // The lines between the two at the times probed or replayed, end to end in twips.
     std::vector<std::pair<QPointF, QPointF>> ApartLines() const {
         std::vector<std::pair<QPointF, QPointF>> lines;
-        if (comparison->ApartFigures().IsShown()) {
-            for (const auto& line : comparison->ApartFigures().Shown().Lines) {
+        if (comparison.ApartFigures().IsShown()) {
+            for (const auto& line : comparison.ApartFigures().Shown().Lines) {
                 lines.push_back({{line.x1, line.y1}, {line.x2, line.y2}});
             }
         }
@@ -185,7 +207,7 @@ protected:
     DrawnOver(const SimulationInput& input, const std::vector<SimulationInput>& earlier,
               const std::vector<std::pair<double, double>>& at = {}) const {
         std::vector<SimulationInput> shown;
-        for (const Shot& shot : comparison->ShownEarlier()) {
+        for (const Shot& shot : comparison.ShownEarlier()) {
             shown.insert(shown.begin(), shot.Input);
         }
         const auto settings = [](const std::vector<SimulationInput>& inputs) {
@@ -251,7 +273,7 @@ protected:
 
     std::unique_ptr<Form1> form;
     toolkit::PictureBox* plot = nullptr;
-    PlotComparison* comparison = nullptr;
+    Comparison comparison;
 };
 
 // Two drawings made of the same calls, texts and marks.
@@ -283,7 +305,7 @@ TEST_F(ComparisonTest, StartsWithEveryAidOffAndNothingKept) {
     EXPECT_FALSE(Keep()->isChecked());
     EXPECT_FALSE(Forget()->isEnabled());
     EXPECT_FALSE(CopyData()->isEnabled());
-    EXPECT_FALSE(comparison->EncounterFigures().IsShown());
+    EXPECT_FALSE(comparison.EncounterFigures().IsShown());
     Press(kCrossing);
     EXPECT_EQ(FadedPoints(), 0u);
     EXPECT_FALSE(Forget()->isEnabled());
@@ -297,7 +319,7 @@ TEST_F(ComparisonTest, EncounterMarksTheNearestPositionsAndTheCrossing) {
     const QImage before = Shown();
     Key(Qt::Key_E);
     ASSERT_TRUE(Encounter()->isChecked());
-    const toolkit::FiguresOverlay& overlay = comparison->EncounterFigures();
+    const toolkit::FiguresOverlay& overlay = comparison.EncounterFigures();
     EXPECT_TRUE(overlay.IsShown());
     const Figures& figures = overlay.Shown();
     ASSERT_EQ(figures.Rings.size(), 2u);
@@ -380,7 +402,7 @@ TEST_F(ComparisonTest, CrossingIsNamedInTheUsersLocale) {
     const std::unique_ptr<Form1> c = MakeForm(QLocale::c());
     test::ShowActive(*c);
     Press(*c, kCrossing);
-    auto* lesson = c->findChild<PlotLesson*>();
+    auto* lesson = c->findChild<MouseProbe*>();
     EXPECT_TRUE(lesson->ToolTip(2520, 1140).startsWith(QStringLiteral("Proyectil")));
     QAction* encounter = test::ActionNamed(
         *Child<toolkit::PictureBox>(c.get(), QStringLiteral("Picture1")), "Encuentro");
@@ -430,12 +452,8 @@ TEST_F(ComparisonTest, ProbeNamesTheMarksOfTheEarlierPresses) {
     }
     Key(Qt::Key_P);
     std::size_t faded = 0;
-    for (const toolkit::Overlay* overlay : Lesson().Overlays()) {
-        if (const auto* rings = dynamic_cast<const toolkit::FiguresOverlay*>(overlay)) {
-            for (const auto& ring : rings->Shown().Rings) {
-                faded += ring.colour == kFadedBlue || ring.colour == kFadedGreen ? 1 : 0;
-            }
-        }
+    for (const auto& ring : comparison.Figures("key points").Shown().Rings) {
+        faded += ring.colour == kFadedBlue || ring.colour == kFadedGreen ? 1 : 0;
     }
     EXPECT_GE(faded, 2u * 2u * 3u)
         << "launch, highest point and final position of each earlier flight";
@@ -473,9 +491,9 @@ TEST_F(ComparisonTest, ProbedMarkTellsTheDistanceAndJoinsTheTwo) {
 
     // The line is painted where it covers, and over its middle.
     const QImage whole = plot->WholeDrawing();
-    const QImage withLine = plot->WholeDrawingWith({&comparison->ApartFigures()});
+    const QImage withLine = plot->WholeDrawingWith({&comparison.ApartFigures()});
     const QRegion line = test::PixelDifferences(withLine, whole);
-    EXPECT_TRUE((line - comparison->ApartFigures().Covers(plot->Geometry())).isEmpty());
+    EXPECT_TRUE((line - comparison.ApartFigures().Covers(plot->Geometry())).isEmpty());
     const QPointF middle = (first + second) / 2 / 15;
     EXPECT_TRUE(line.intersects(QRect(middle.toPoint() - QPoint(1, 1), QSize(3, 3))));
 
@@ -515,8 +533,8 @@ TEST_F(ComparisonTest, ReplayJoinsTheTwoAtItsTime) {
     EXPECT_NEAR(lines[0].second.x(), second.x(), 0.01);
     EXPECT_NEAR(lines[0].second.y(), second.y(), 0.01);
     const QImage on = driver.Shown();
-    const QRegion covered = comparison->ApartFigures().Covers(plot->Geometry()) +
-                            comparison->EncounterFigures().Covers(plot->Geometry());
+    const QRegion covered = comparison.ApartFigures().Covers(plot->Geometry()) +
+                            comparison.EncounterFigures().Covers(plot->Geometry());
     Key(Qt::Key_E);
     EXPECT_TRUE(ApartLines().empty());
     const QRegion differ = test::PixelDifferences(on, driver.Shown());
@@ -541,8 +559,8 @@ class EncounterNoteTest : public ComparisonTest, public testing::WithParamInterf
 TEST_P(EncounterNoteTest, TellsTheNearestDistanceOrTheMeetingAndThePaths) {
     Press(GetParam().input);
     Encounter()->trigger();
-    ASSERT_EQ(comparison->EncounterFigures().Shown().Notes.size(), 1u);
-    EXPECT_EQ(comparison->EncounterFigures().Shown().Notes[0].text.toStdString(), GetParam().note);
+    ASSERT_EQ(comparison.EncounterFigures().Shown().Notes.size(), 1u);
+    EXPECT_EQ(comparison.EncounterFigures().Shown().Notes[0].text.toStdString(), GetParam().note);
 }
 
 // The dart meets the target where the paths cross, both there at 2.357; one path is said so once.
@@ -597,7 +615,7 @@ TEST_F(ComparisonTest, KeepingDrawsTheLastFiveEarlierPressesFaded) {
         EXPECT_EQ(FadedPoints() > 0, n > 0) << "press " << n;
         EXPECT_EQ(Forget()->isEnabled(), true);
     }
-    const std::vector<Shot> earlier = comparison->ShownEarlier();
+    const std::vector<Shot> earlier = comparison.ShownEarlier();
     ASSERT_EQ(earlier.size(), 5u);
     for (std::size_t k = 0; k < earlier.size(); ++k) {
         EXPECT_EQ(earlier[k].Input.Projectile1.Speed, 60 - 10 * static_cast<int>(k)) << k;
@@ -659,7 +677,7 @@ TEST_F(ComparisonTest, ForgettingLeavesThePressAlone) {
     Forget()->trigger();
     EXPECT_EQ(SaidLast(), QStringLiteral("Disparos anteriores borrados"));
     EXPECT_EQ(FadedPoints(), 0u);
-    EXPECT_TRUE(comparison->ShownEarlier().empty());
+    EXPECT_TRUE(comparison.ShownEarlier().empty());
     EXPECT_FALSE(Forget()->isEnabled());
     EXPECT_TRUE(Keep()->isChecked());
     const std::unique_ptr<Form1> fresh = MakeForm();

@@ -2,11 +2,12 @@
 // piece. Runs at the screen's pixel ratio (this file also runs at QT_SCALE_FACTOR=2); the offscreen
 // platform's clipboard is the program's own.
 
-#include "ui/forms/form1.h"
 #include "ui/aids/plot_copy.h"
+#include "ui/forms/form1.h"
 
 #include "toolkit/picture_box.h"
 
+#include "main_form.h"
 #include "support/actions.h"
 #include "support/widget_helpers.h"
 
@@ -97,9 +98,7 @@ TEST(PlotTableText, IsAnHtmlTableWithEscapedTexts) {
 class PlotCopyTest : public testing::Test {
 protected:
     PlotCopyTest() {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-        form.reset(new Form1); // as the program makes it
-        QLocale::setDefault(QLocale::c());
+        form = test::MainFormIn();
         form->Show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
         plot = Child<toolkit::PictureBox>(form.get(), QStringLiteral("Picture1"));

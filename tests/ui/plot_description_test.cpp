@@ -28,8 +28,8 @@ TEST_P(PlotDescriptionTest, TellsEachProjectilesEndAndStartThenTheRanges) {
     shown.Extents = {-20.0, 79.04, -96.63, 44.45001};
     shown.Readouts.Projectile1 = {70.0, -10.46, -45.0, 30.0};
     shown.Readouts.Projectile2 = {79.04, -0.04, -80.0, 50.0};
-    const QString description =
-        PlotDescription(input, shown, toolkit::LocaleNumberFormat(GetParam().locale));
+    const QString description = PlotDescription(PressAnalysis(input, shown),
+                                                toolkit::LocaleNumberFormat(GetParam().locale));
     EXPECT_EQ(description.toStdString(), GetParam().expected);
     // Nothing that Orca reads aloud as a symbol at its usual punctuation level.
     for (const QChar symbol : QStringLiteral("();:=")) {
@@ -94,7 +94,7 @@ TEST_P(PlotDescriptionNearestTest, EndsWithTheNearestDistance) {
     PressResult shown;
     shown.Extents = {0, 100, -100, 50};
     const QString description =
-        PlotDescription(c.input, shown, toolkit::LocaleNumberFormat(c.locale));
+        PlotDescription(PressAnalysis(c.input, shown), toolkit::LocaleNumberFormat(c.locale));
     const QString ranges = QStringLiteral("Eje vertical de -100#0 a 50#0.")
                                .replace(QLatin1Char('#'), c.locale.decimalPoint());
     const QString last = QString::fromUtf8(c.last);

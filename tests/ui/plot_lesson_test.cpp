@@ -10,10 +10,12 @@
 // speed 37.617 and angle -67.917; projectile 2 crosses y = 0 at 4.19438 and ends at (80, -28.4),
 // with the press's largest speed, sqrt(20^2 + 39.2^2) = 44.007.
 
-#include "ui/forms/form1.h"
-#include "ui/aids/plot_lesson.h"
+#include "ui/aids/keyboard_probe.h"
+#include "ui/aids/mouse_probe.h"
+#include "ui/aids/plot_points.h"
 #include "ui/aids/plot_probe.h"
 #include "ui/aids/replay.h"
+#include "ui/forms/form1.h"
 
 #include "model/marks.h"
 #include "toolkit/arrows_overlay.h"
@@ -21,6 +23,7 @@
 #include "toolkit/overlay.h"
 #include "toolkit/picture_box.h"
 
+#include "main_form.h"
 #include "replay_driver.h"
 #include "support/actions.h"
 #include "support/pixel_differences.h"
@@ -57,19 +60,15 @@ protected:
     PlotLessonTest()
         : form(SpanishForm())
         , drive(*form)
-        , lesson(form->findChild<PlotLesson*>()) {
-        EXPECT_NE(lesson, nullptr);
+        , lesson{form->findChild<KeyboardProbe*>(), form->findChild<MouseProbe*>(),
+                 form->findChild<PlotPoints*>(), drive.plot} {
+        EXPECT_NE(lesson.probe, nullptr);
         form->Show();
         QApplication::setActiveWindow(form.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    static Form1* SpanishForm() {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-        auto* made = new Form1; // as the program makes it
-        QLocale::setDefault(QLocale::c());
-        return made;
-    }
+    static std::unique_ptr<Form1> SpanishForm() { return test::MainFormIn(); }
 
     void PressTheLesson() {
         drive.Set(kLesson);
@@ -86,18 +85,32 @@ protected:
     }
     // What a lesson's overlays cover now, those shown.
     QRegion Covered(std::initializer_list<int> which) const {
-        const QList<const toolkit::Overlay*> overlays = lesson->Overlays();
         QRegion covered;
         for (const int n : which) {
-            const toolkit::Overlay* overlay = overlays[n];
+            const toolkit::Overlay* overlay = lesson.Overlay(n);
             if (overlay->IsShown()) {
                 covered += overlay->Covers(drive.plot->Geometry());
             }
         }
         return covered;
     }
-    // The order of PlotLesson::Overlays.
     enum : int { kTimeMarks, kTenthTimeMarks, kKeyPoints, kVectors, kProbe, kReplayTime };
+    // The aids of the plot that the tests look into.
+    struct Lesson {
+        KeyboardProbe* probe;
+        MouseProbe* mouse;
+        PlotPoints* points;
+        toolkit::PictureBox* plot;
+
+        std::optional<std::size_t> Probed() const { return probe->Probed(); }
+        const ProbePoints& Points() const { return points->Points(); }
+        QString ToolTip(double x, double y) const { return mouse->ToolTip(x, y); }
+        const toolkit::Overlay* Overlay(int which) const {
+            static const char* const kNames[] = {
+                "time marks", "tenth time marks", "key points", "vectors", "probe", "replay time"};
+            return plot->OverlayNamed(QString::fromLatin1(kNames[which]));
+        }
+    };
 
     // A key, and what the plot said for it, if anything (Heard).
     void Said(Qt::Key key) {
@@ -122,7 +135,7 @@ protected:
 
     std::unique_ptr<Form1> form;
     test::ReplayDriver drive;
-    PlotLesson* lesson;
+    Lesson lesson;
 };
 
 // With every aid off the plot is, pixel for pixel, the press's drawing; so it is again once each
@@ -194,10 +207,10 @@ TEST_F(PlotLessonTest, EachAidChangesOnlyThePixelsItCovers) {
 TEST_F(PlotLessonTest, ProbesBoxStaysInsideThePlot) {
     PressTheLesson();
     const QRect area(QPoint(0, 0), drive.plot->Geometry().Size());
-    const auto* probe = static_cast<const toolkit::FiguresOverlay*>(lesson->Overlays()[kProbe]);
+    const auto* probe = static_cast<const toolkit::FiguresOverlay*>(lesson.Overlay(kProbe));
     for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Down, Qt::Key_Home}) {
         Key(key);
-        const NamedPoint& point = lesson->Points().Points[*lesson->Probed()];
+        const NamedPoint& point = lesson.Points().Points[*lesson.Probed()];
         ASSERT_EQ(probe->Shown().Notes.size(), 1u);
         const toolkit::FiguresOverlay::Note& note = probe->Shown().Notes[0];
         const QRect box = toolkit::FiguresOverlay::NoteBox(note, drive.plot->Geometry());
@@ -260,29 +273,29 @@ TEST_F(PlotLessonTest, ProbeLeadsTheDescriptionAndEachStepIsSaidOnce) {
     Said(Qt::Key_Escape);
     EXPECT_EQ(Description(), pressed);
     EXPECT_TRUE(utterances.empty());
-    EXPECT_FALSE(lesson->Probed());
+    EXPECT_FALSE(lesson.Probed());
 }
 
 // Points added to the marks, with a walk of their own: the mouse's probe names them, and the
 // keyboard reaches their walk after the flights' (at (3000, 4400) twips no mark of the press is
 // within 800 twips).
 TEST_F(PlotLessonTest, AddedPointsAreProbedAsTheMarksAre) {
-    lesson->ExtendPoints([](ProbePoints& points) {
+    lesson.points->Extend([](const PressAnalysis&, ProbePoints& points) {
         points.Walks.push_back({points.Points.size()});
         points.Points.push_back({3000, 4400, QStringLiteral("Punto añadido"),
                                  QStringLiteral("Punto añadido"), 0, 2.0, std::nullopt});
     });
     PressTheLesson();
-    EXPECT_EQ(lesson->ToolTip(3010, 4410), QString::fromUtf8("Punto añadido"));
-    EXPECT_TRUE(lesson->ToolTip(3100, 4400).startsWith(QStringLiteral("x = ")));
+    EXPECT_EQ(lesson.ToolTip(3010, 4410), QString::fromUtf8("Punto añadido"));
+    EXPECT_TRUE(lesson.ToolTip(3100, 4400).startsWith(QStringLiteral("x = ")));
     Key(Qt::Key_End);
     Key(Qt::Key_Down); // projectile 2's final position
     Key(Qt::Key_Down);
-    ASSERT_TRUE(lesson->Probed());
-    EXPECT_EQ(lesson->Points().Points[*lesson->Probed()].Text, QString::fromUtf8("Punto añadido"));
+    ASSERT_TRUE(lesson.Probed());
+    EXPECT_EQ(lesson.Points().Points[*lesson.Probed()].Text, QString::fromUtf8("Punto añadido"));
     EXPECT_TRUE(Description().startsWith(QString::fromUtf8("Punto añadido. ")));
     Key(Qt::Key_Down); // projectile 1's time mark at 2
-    const NamedPoint& back = lesson->Points().Points[*lesson->Probed()];
+    const NamedPoint& back = lesson.Points().Points[*lesson.Probed()];
     EXPECT_EQ(back.Projectile, 1);
     EXPECT_DOUBLE_EQ(back.T, 2.0);
 }
@@ -377,23 +390,23 @@ TEST_F(PlotLessonTest, DuringAReplayTheProbeWalksWhatIsReachedAndEscStopsTheRepl
     drive.PressR();
     drive.At(1500);
     Key(Qt::Key_End);
-    ASSERT_TRUE(lesson->Probed());
-    const NamedPoint* point = &lesson->Points().Points[*lesson->Probed()];
+    ASSERT_TRUE(lesson.Probed());
+    const NamedPoint* point = &lesson.Points().Points[*lesson.Probed()];
     EXPECT_EQ(point->Projectile, 1);
     EXPECT_TRUE(point->IsTimeMark());
     EXPECT_DOUBLE_EQ(point->T, 1.5);
     EXPECT_TRUE(Description().endsWith(QStringLiteral(". Repitiendo el vuelo")));
     Key(Qt::Key_Down);
-    point = &lesson->Points().Points[*lesson->Probed()];
+    point = &lesson.Points().Points[*lesson.Probed()];
     EXPECT_EQ(point->Projectile, 2);
     EXPECT_DOUBLE_EQ(point->T, 1.5);
     Key(Qt::Key_Escape);
     EXPECT_FALSE(drive.replay->IsRunning());
-    EXPECT_TRUE(lesson->Probed()) << "the first Esc is the replay's";
+    EXPECT_TRUE(lesson.Probed()) << "the first Esc is the replay's";
     Key(Qt::Key_End); // the whole flight counts again
-    EXPECT_DOUBLE_EQ(lesson->Points().Points[*lesson->Probed()].T, 5.0);
+    EXPECT_DOUBLE_EQ(lesson.Points().Points[*lesson.Probed()].T, 5.0);
     Key(Qt::Key_Escape);
-    EXPECT_FALSE(lesson->Probed());
+    EXPECT_FALSE(lesson.Probed());
 }
 
 // "Velocidad de la repetición": 1, ½ and ¼ of the usual pace, one at a time, 1 at the start; a
@@ -437,7 +450,7 @@ TEST_F(PlotLessonTest, PaceSlowsTheReplay) {
 // with the replay.
 TEST_F(PlotLessonTest, ReplayShowsItsTime) {
     PressTheLesson();
-    const auto* time = static_cast<const toolkit::FiguresOverlay*>(lesson->Overlays()[kReplayTime]);
+    const auto* time = static_cast<const toolkit::FiguresOverlay*>(lesson.Overlay(kReplayTime));
     EXPECT_FALSE(time->IsShown());
     drive.PressR();
     drive.At(2000);
@@ -467,7 +480,7 @@ TEST_F(PlotLessonTest, ReplayShowsItsTime) {
 TEST_F(PlotLessonTest, VectorsShowTheVelocityAtOneScale) {
     PressTheLesson();
     Key(Qt::Key_V);
-    const auto* vectors = static_cast<const toolkit::ArrowsOverlay*>(lesson->Overlays()[kVectors]);
+    const auto* vectors = static_cast<const toolkit::ArrowsOverlay*>(lesson.Overlay(kVectors));
     EXPECT_TRUE(vectors->Arrows().empty());
     Key(Qt::Key_End); // projectile 1 at 5: (14.142, -34.858)
     const double scale = 1000 / 44.00727;

@@ -22,6 +22,7 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/zoom.h"
 
+#include "main_form.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
@@ -100,11 +101,7 @@ const ProbeCase kProbeCases[] = {
 // A main form made in the Spanish locale, as the program makes it.
 class ProbeFormTest {
 protected:
-    ProbeFormTest() {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-        form.reset(new Form1);
-        QLocale::setDefault(QLocale::c());
-    }
+    ProbeFormTest() { form = test::MainFormIn(); }
     ~ProbeFormTest() {
         form.reset();
         Zoom::Instance().Reset();

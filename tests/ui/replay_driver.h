@@ -6,8 +6,8 @@
 
 #include "model/settings.h"
 #include "toolkit/picture_box.h"
-#include "ui/forms/form1.h"
 #include "ui/aids/replay.h"
+#include "ui/forms/form1.h"
 
 #include "support/actions.h"
 #include "support/widget_helpers.h"

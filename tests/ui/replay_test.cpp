@@ -14,8 +14,8 @@
 // -1960 to 0, so 1 is at (600 + 24 x, 500 - 4000 y / 1960) = (600 + 240 t, 500 + 10 t^2) and the
 // step i at t = (i - 600) / 240. Replayed in 10 s: at 2.5 s of replay it has flown 5 s.
 
-#include "ui/forms/form1.h"
 #include "ui/aids/replay.h"
+#include "ui/forms/form1.h"
 
 #include "toolkit/picture_box.h"
 

@@ -1,13 +1,19 @@
 #include "ui/aids/flight_data_copy.h"
 
-#include "model/encounter.h"
+#include "model/press_analysis.h"
+#include "ui/actions.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QWidget>
 
 #include <optional>
-#include <vector>
 
 namespace quiravel::ui {
 
-TextTable FlightDataTable(const SimulationInput& input, const toolkit::LocaleNumberFormat& format) {
+TextTable FlightDataTable(std::span<const FlightDataRow> rows,
+                          const toolkit::LocaleNumberFormat& format) {
     TextTable table{{QStringLiteral("t"), QStringLiteral("x1"), QStringLiteral("y1"),
                      QStringLiteral("vx1"), QStringLiteral("vy1"), QStringLiteral("x2"),
                      QStringLiteral("y2"), QStringLiteral("vx2"), QStringLiteral("vy2")}};
@@ -19,7 +25,6 @@ TextTable FlightDataTable(const SimulationInput& input, const toolkit::LocaleNum
         row << format.TextTwoDecimals(state->X) << format.TextTwoDecimals(state->Y)
             << format.TextTwoDecimals(state->Vx) << format.TextTwoDecimals(state->Vy);
     };
-    const std::vector<FlightDataRow> rows = FlightData(input);
     table.reserve(static_cast<qsizetype>(rows.size()) + 1);
     for (const FlightDataRow& data : rows) {
         QStringList row{format.TextTwoDecimals(data.T)};
@@ -28,6 +33,29 @@ TextTable FlightDataTable(const SimulationInput& input, const toolkit::LocaleNum
         table.append(row);
     }
     return table;
+}
+
+FlightDataCopy::FlightDataCopy(const toolkit::LocaleNumberFormat& numberFormat, QWidget& form)
+    : QObject(&form)
+    , format(numberFormat) {
+    setObjectName(QStringLiteral("FlightDataCopy"));
+    copyData = MakeAction(form, {.Name = "MenuCopyData",
+                                 .Text = QStringLiteral("Copiar datos"),
+                                 .Keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}});
+    copyData->setEnabled(false);
+    connect(copyData, &QAction::triggered, this, &FlightDataCopy::Copy);
+}
+
+void FlightDataCopy::Drawn(const PressAnalysis& drawn) {
+    press = &drawn;
+    copyData->setEnabled(true);
+}
+
+void FlightDataCopy::Copy() {
+    if (press) {
+        QGuiApplication::clipboard()->setMimeData(
+            TableMimeData(FlightDataTable(press->Data(), format)));
+    }
 }
 
 } // namespace quiravel::ui

@@ -2,11 +2,6 @@
 
 namespace quiravel::ui {
 
-QString EarlierShotName(std::size_t shot, const QString& projectile) {
-    return QStringLiteral("Disparo anterior %1, proyectil %2")
-        .arg(QString::number(shot), projectile);
-}
-
 void KeptShots::SetOn(bool keep) {
     on = keep;
     if (!on) {

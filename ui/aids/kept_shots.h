@@ -1,27 +1,13 @@
 #pragma once
 
 #include "model/kept_flight.h"
-#include "model/motion.h"
-#include "model/sweep.h"
-
-#include <QString>
+#include "model/press_analysis.h"
 
 #include <cstddef>
 #include <span>
 #include <vector>
 
 namespace quiravel::ui {
-
-// A press that drew, as the plot's table tells it: its settings and its readouts.
-struct Shot {
-    SimulationInput Input;
-    SweepReadouts Readouts;
-};
-
-// How the k-th earlier press shown with the last one (1 the most recent) is named with one of its
-// projectiles, as the copied table heads its columns and the probe names its marks: "Disparo
-// anterior 2, proyectil 1".
-QString EarlierShotName(std::size_t shot, const QString& projectile);
 
 // The earlier presses that a plot keeps to compare with, while keeping is on: each press that
 // draws is kept, the last kMostShown of them, and the next press draws those under its own. Off,

@@ -2,6 +2,7 @@
 
 #include "model/encounter.h"
 #include "model/settings.h"
+#include "ui/aids/shot_name.h"
 #include "ui/forms/readouts.h"
 
 #include <QBuffer>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/motion.h"
+#include "model/press_analysis.h"
 #include "model/sweep.h"
 #include "toolkit/format.h"
-#include "ui/aids/kept_shots.h"
 
 #include <QImage>
 #include <QList>
@@ -32,11 +32,12 @@ struct PlotTableLabels {
 // press and one for each of the earlier presses drawn under it (`earlier`, the most recent
 // first). A header row (an empty cell, the two projectiles' numbers, and for each earlier press
 // "Disparo anterior <k>, proyectil <n>"); a row for each readout with both projectiles' texts as
-// ReadoutTexts (ui/forms/readouts.h) gives them; a row for each row of settings with both projectiles'
-// values as integer texts in `integers` (the final time's row has the second cell of each pair
-// empty); then "Distancia mínima" and "Tiempo de la distancia mínima" (model/encounter.h), the
-// distance with one decimal and the time with two in the first cell of each pair and the second
-// cell empty, or "—" in both cells when the two projectiles never fly together.
+// ReadoutTexts (ui/forms/readouts.h) gives them; a row for each row of settings with both
+// projectiles' values as integer texts in `integers` (the final time's row has the second cell of
+// each pair empty); then "Distancia mínima" and "Tiempo de la distancia mínima"
+// (model/encounter.h), the distance with one decimal and the time with two in the first cell of
+// each pair and the second cell empty, or "—" in both cells when the two projectiles never fly
+// together.
 TextTable PlotTable(const PlotTableLabels& labels, const Shot& press, std::span<const Shot> earlier,
                     const toolkit::LocaleNumberFormat& format, const QLocale& integers);
 

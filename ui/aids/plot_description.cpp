@@ -1,6 +1,5 @@
 #include "ui/aids/plot_description.h"
 
-#include "model/encounter.h"
 #include "ui/aids/encounter_texts.h"
 
 #include <QStringList>
@@ -9,16 +8,16 @@
 
 namespace quiravel::ui {
 
-QString PlotDescription(const SimulationInput& input, const PressResult& shown,
-                        const toolkit::LocaleNumberFormat& format) {
+QString PlotDescription(const PressAnalysis& press, const toolkit::LocaleNumberFormat& format) {
+    const SimulationInput& input = press.Input();
     // "Proyectil <n> <verb> x <x>, y <y>."
     const auto point = [&format](int projectile, const char* verb, double x, double y) {
         return QStringLiteral("Proyectil %1 %2 x %3, y %4.")
             .arg(QString::number(projectile), QLatin1String(verb), format.Text(x), format.Text(y));
     };
-    const ProjectileReadout& final1 = shown.Readouts.Projectile1;
-    const ProjectileReadout& final2 = shown.Readouts.Projectile2;
-    const PlotExtents& range = shown.Extents;
+    const ProjectileReadout& final1 = press.Readouts().Projectile1;
+    const ProjectileReadout& final2 = press.Readouts().Projectile2;
+    const PlotExtents& range = press.Extents();
     QStringList sentences = {
         point(1, "termina en", final1.X, final1.Y),
         point(2, "termina en", final2.X, final2.Y),
@@ -29,7 +28,7 @@ QString PlotDescription(const SimulationInput& input, const PressResult& shown,
         QStringLiteral("Eje vertical de %1 a %2.")
             .arg(format.Text(range.YMin), format.Text(range.YMax)),
     };
-    if (const std::optional<NearestApproach> nearest = NearestApproachOf(input)) {
+    if (const std::optional<NearestApproach>& nearest = press.Nearest()) {
         sentences << NearestApproachText(*nearest, format, Wording::Spoken);
     }
     return sentences.join(QLatin1Char(' '));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/plot.h"
+#include "model/press_analysis.h"
 #include "toolkit/format.h"
 
 #include <QString>
@@ -21,7 +21,6 @@ namespace quiravel::ui {
 // What a press changes most comes first. A point's numbers are named by their coordinate, so a
 // decimal comma cannot run them together; there are no parentheses, colons or semicolons, which
 // Orca reads aloud at its usual punctuation level.
-QString PlotDescription(const SimulationInput& input, const PressResult& shown,
-                        const toolkit::LocaleNumberFormat& format);
+QString PlotDescription(const PressAnalysis& press, const toolkit::LocaleNumberFormat& format);
 
 } // namespace quiravel::ui

@@ -2,7 +2,8 @@
 
 #include "model/frame.h"
 #include "model/sweep.h"
-#include "ui/aids/kept_shots.h"
+#include "ui/aids/plot_view.h"
+#include "ui/aids/shot_name.h"
 
 namespace quiravel::ui {
 
@@ -78,14 +79,11 @@ ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
     return texts;
 }
 
-ProbePoints MarkPoints(const SimulationInput& input, const PlotExtents& extents,
-                       const toolkit::LocaleNumberFormat& format, int shot) {
+ProbePoints MarkPoints(const PressAnalysis& press, int shot, const PlotView& view,
+                       const toolkit::LocaleNumberFormat& format) {
     ProbePoints probe;
-    const int interval = MarkIntervalTenths(input);
-    int projectile = 0;
-    for (const ProjectileLaunch& launch : {input.Projectile1, input.Projectile2}) {
-        ++projectile;
-        const FlightMarks marks = MarksOf(launch, input.FinalTime, interval);
+    for (int projectile = 1; projectile <= 2; ++projectile) {
+        const FlightMarks& marks = press.Marks(shot, projectile);
         if (marks.empty()) {
             continue;
         }
@@ -102,14 +100,10 @@ ProbePoints MarkPoints(const SimulationInput& input, const PlotExtents& extents,
             if (mark.Kind == MarkKind::TimeMark && (keyPointAt(i - 1) || keyPointAt(i + 1))) {
                 continue;
             }
-            double sx = ScreenX(extents, mark.State.X);
-            double sy = ScreenY(extents, mark.State.Y);
-            // Onto the edge it lies just past, as the sweep places its points; it moves nothing
-            // that it does not place.
-            PlaceInPlotArea(sx, sy);
+            const QPointF at = view.Place(mark.State);
             ProbeTexts texts = MarkTexts(projectile, mark, format, shot);
             walk.push_back(probe.Points.size());
-            probe.Points.push_back({sx, sy, std::move(texts.Text), std::move(texts.Spoken),
+            probe.Points.push_back({at.x(), at.y(), std::move(texts.Text), std::move(texts.Spoken),
                                     projectile, mark.State.T, mark, shot});
         }
     }
@@ -139,10 +133,14 @@ const NamedPoint* NearestNamedPoint(const std::vector<NamedPoint>& points, doubl
     return found;
 }
 
-QString PlotProbeText(const ProbePoints& points, const PlotExtents& extents, double x, double y,
-                      const toolkit::LocaleNumberFormat& format, double until) {
+QString PlotProbeText(const ProbePoints& points, const PlotView& view, double x, double y,
+                      const toolkit::LocaleNumberFormat& format, double until,
+                      const NamedPoint** found) {
     const NamedPoint* point = NearestNamedPoint(points.Points, x, y, until);
-    return point ? point->Text : CursorText(extents, x, y, format);
+    if (found) {
+        *found = point;
+    }
+    return point ? point->Text : view.CursorText(x, y, format);
 }
 
 QString CursorText(const PlotExtents& extents, double x, double y,

@@ -2,6 +2,7 @@
 
 #include "model/marks.h"
 #include "model/plot.h"
+#include "model/press_analysis.h"
 #include "model/probe.h"
 #include "toolkit/format.h"
 
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace quiravel::ui {
+
+class PlotView;
 
 // A point of the plot that the probe names: where it stands, what the probe tells of it, and
 // whose and which time it is.
@@ -64,15 +67,13 @@ struct ProbeTexts {
 ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
                      const toolkit::LocaleNumberFormat& format, int shot = 0);
 
-// Every mark of both projectiles' flights (MarksOf, with the press's mark interval), each where
-// the plot's maps put its position (ScreenX, ScreenY; onto the plot area's edge when it falls
-// outside by no more than kEdgeTolerance, as the sweep's points do) and with its texts; projectile
-// 1's marks in their walk's order, then projectile 2's. One walk for each projectile that flies.
-// A time mark at the very time of a key point (a launch, a final time) is left out: the key point
-// names the same state. With `shot` above 0, the marks are those of that earlier press, shown
-// under the press's own at its extents (NamedPoint::Shot).
-ProbePoints MarkPoints(const SimulationInput& input, const PlotExtents& extents,
-                       const toolkit::LocaleNumberFormat& format, int shot = 0);
+// Every mark of both projectiles' flights of shot `shot` of the press (PressAnalysis::Marks: 0 the
+// press, k its k-th earlier press shown with it), each where `view` places it and with its texts;
+// projectile 1's marks in their walk's order, then projectile 2's. One walk for each projectile
+// that flies. A time mark at the very time of a key point (a launch, a final time) is left out:
+// the key point names the same state.
+ProbePoints MarkPoints(const PressAnalysis& press, int shot, const PlotView& view,
+                       const toolkit::LocaleNumberFormat& format);
 
 // The point nearest (x, y) twips among `points` whose time is at or before `until`, no farther
 // than `radius`. Of points equally near, one that is not a bare time mark, then the later in the
@@ -87,12 +88,13 @@ const NamedPoint* NearestNamedPoint(const std::vector<NamedPoint>& points, doubl
 QString CursorText(const PlotExtents& extents, double x, double y,
                    const toolkit::LocaleNumberFormat& format);
 
-// What the mouse's probe tells at (x, y) twips of the picture: the text of the nearest named
-// point (see NearestNamedPoint) within kProbeRadius, wherever the point lies; otherwise
+// What the mouse's probe tells at (x, y) twips of `view`: the text of the nearest named point (see
+// NearestNamedPoint) within kProbeRadius, wherever the point lies; otherwise the view's
 // CursorText. Only points at or before `until` count: all of them, but while a replay shows the
-// flight up to a time.
-QString PlotProbeText(const ProbePoints& points, const PlotExtents& extents, double x, double y,
+// flight up to a time. The point named, or null, in `found` when it is given.
+QString PlotProbeText(const ProbePoints& points, const PlotView& view, double x, double y,
                       const toolkit::LocaleNumberFormat& format,
-                      double until = std::numeric_limits<double>::infinity());
+                      double until = std::numeric_limits<double>::infinity(),
+                      const NamedPoint** found = nullptr);
 
 } // namespace quiravel::ui

@@ -73,9 +73,6 @@ public:
     // runs, from where it is. Every replay is at the usual pace until this is set.
     void SetPace(double fraction);
     double Pace() const { return pace; }
-    // How many steps of the flight are shown: those the clock has reached while a replay runs,
-    // all of them (SIZE_MAX) otherwise.
-    std::size_t StepsShown() const { return running ? next : SIZE_MAX; }
     // The markers shown now: none while no replay runs.
     const std::vector<toolkit::DiscsOverlay::Disc>& Markers() const { return markers.Discs(); }
 

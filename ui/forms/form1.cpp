@@ -6,14 +6,15 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/text_box_style.h"
-#include "ui/forms/form2.h"
-#include "ui/forms/forms.h"
-#include "ui/aids/plot_comparison.h"
+#include "ui/actions.h"
+#include "ui/aids/announcements.h"
+#include "ui/aids/plot_aids.h"
 #include "ui/aids/plot_copy.h"
 #include "ui/aids/plot_description.h"
-#include "ui/aids/plot_lesson.h"
-#include "ui/forms/readouts.h"
 #include "ui/aids/replay.h"
+#include "ui/forms/form2.h"
+#include "ui/forms/forms.h"
+#include "ui/forms/readouts.h"
 #include "ui/forms/zoom_actions.h"
 
 #include <QAction>
@@ -246,33 +247,31 @@ Form1::Form1()
     // and with its keys, since an action's shortcut context goes by the widgets it is added to,
     // not by its parent.
     Picture1->addActions(AddZoomActions(*this));
-    auto* separator = new QAction(this);
-    separator->setSeparator(true);
-    Picture1->addAction(separator);
-    CopyAction = new QAction(QStringLiteral("Copiar gráfica"), this);
-    CopyAction->setShortcuts(QKeySequence::Copy);
-    CopyAction->setShortcutContext(Qt::WidgetShortcut); // while the plot has the focus
+    Picture1->addAction(MakeSeparator(*this));
+    // On the focused plot.
+    CopyAction = MakeAction(*this, {.Name = "CopyAction",
+                                    .Text = QStringLiteral("Copiar gráfica"),
+                                    .Keys = QKeySequence::keyBindings(QKeySequence::Copy)});
     CopyAction->setEnabled(false);
     connect(CopyAction, &QAction::triggered, this, &Form1::CopyAction_Click);
     Picture1->addAction(CopyAction);
     Picture1->SetToolTipSource([this](double x, double y) { return Picture1_ToolTip(x, y); });
-    MenuReplay = new QAction(QStringLiteral("Repetir en movimiento"), this);
-    MenuReplay->setShortcut(QKeySequence(Qt::Key_R));
-    MenuReplay->setShortcutContext(Qt::WidgetShortcut); // R on the focused plot
+    MenuReplay = MakeAction(*this, {.Name = "MenuReplay",
+                                    .Text = QStringLiteral("Repetir en movimiento"),
+                                    .Keys = {QKeySequence(Qt::Key_R)}});
     MenuReplay->setEnabled(false);
     Picture1->addAction(MenuReplay);
     replay = new FlightReplay(*Picture1, *this);
-    connect(MenuReplay, &QAction::triggered, this, &Form1::MenuReplay_Click);
-    connect(replay, &FlightReplay::Finished, this, &Form1::Replay_Finished);
-    lesson = new PlotLesson(*Picture1, *replay, numberFormat, *this);
-    Picture1->addActions(lesson->Actions());
-    comparison = new PlotComparison(*Picture1, *this, numberFormat, *lesson, *replay, [this] {
+    aids = new PlotAids(*Picture1, *replay, numberFormat, *this, [this] {
         if (drawn) {
-            const SimulationInput input = drawn->Input;
+            const SimulationInput input = drawn->Input();
             Press(input);
         }
     });
-    Picture1->addActions(comparison->Actions());
+    Picture1->addActions(aids->Actions());
+    // After the aids', which the description after a replay takes as it is.
+    connect(MenuReplay, &QAction::triggered, this, &Form1::MenuReplay_Click);
+    connect(replay, &FlightReplay::Finished, this, &Form1::Replay_Finished);
 
     Command1 = MakeButton(this, "Command1", QStringLiteral("Aceptar"), 480);
     Command4 = MakeButton(this, "Command4", QStringLiteral("Regresar"), 1440);
@@ -349,18 +348,18 @@ void Form1::Command1_Click() {
 void Form1::Press(const SimulationInput& input) {
     replay->Stop();
     std::optional<PressResult> pressed =
-        PlotPress(input, comparison->EarlierForPress(), *Picture1, numberFormat);
+        PlotPress(input, aids->EarlierForPress(), *Picture1, numberFormat);
     if (!pressed) {
-        lesson->Refused();
+        aids->Refused();
         return;
     }
     const bool firstDrawing = !drawn;
-    drawn = DrawnPress{input, std::move(*pressed)};
+    std::vector<Shot> earlier = aids->Drew({input, pressed->Readouts}, *pressed);
+    drawn.emplace(input, std::move(*pressed), std::move(earlier));
     MenuReplay->setEnabled(true);
-    const PressResult* result = &drawn->Result;
-    lesson->Drawn(input, result->Extents);
-    lesson->Describe(PlotDescription(input, *result, numberFormat));
-    const std::array<QString, 8> texts = ReadoutTexts(result->Readouts, numberFormat);
+    aids->Drawn(*drawn);
+    aids->Describe(PlotDescription(*drawn, numberFormat));
+    const std::array<QString, 8> texts = ReadoutTexts(drawn->Readouts(), numberFormat);
     for (std::size_t n = 0; n < texts.size(); ++n) {
         QLineEdit* box = this->*ReadoutBoxes()[n];
         if (firstDrawing) {
@@ -372,7 +371,6 @@ void Form1::Press(const SimulationInput& input) {
         box->setText(texts[n]);
     }
     CopyAction->setEnabled(true);
-    comparison->Pressed(input, *result);
 }
 
 void Form1::Command4_Click() {
@@ -392,14 +390,14 @@ void Form1::CopyAction_Click() {
         {Label9->text(), Label10->text(), Label11->text(), Label12->text()},
         {Label3->text(), Label4->text(), Label5->text(), Label6->text(), Label7->text(),
          Label8->text()}};
-    const TextTable table = PlotTable(labels, {drawn->Input, drawn->Result.Readouts},
-                                      comparison->ShownEarlier(), numberFormat, Text1->locale());
+    const TextTable table = PlotTable(labels, {drawn->Input(), drawn->Readouts()}, drawn->Earlier(),
+                                      numberFormat, Text1->locale());
     QGuiApplication::clipboard()->setMimeData(
-        PlotMimeData(Picture1->WholeDrawingWith(lesson->CopiedOverlays()), table));
+        PlotMimeData(Picture1->WholeDrawingWith(aids->CopiedOverlays()), table));
 }
 
 QString Form1::Picture1_ToolTip(double x, double y) const {
-    return lesson->ToolTip(x, y);
+    return aids->ToolTip(x, y);
 }
 
 // Replays the last drawing press from its start, again from its start when a replay runs.
@@ -407,9 +405,9 @@ void Form1::MenuReplay_Click() {
     if (!drawn) {
         return;
     }
-    replay->Start(drawn->Result.Flight);
+    replay->Start(drawn->Flight());
     if (replay->IsRunning()) {
-        lesson->Describe(QStringLiteral("Repitiendo el vuelo"));
+        aids->Describe(AnnouncementText(Announcement::Replaying));
     }
 }
 
@@ -418,7 +416,7 @@ void Form1::Replay_Finished() {
     if (!drawn) {
         return;
     }
-    lesson->Describe(PlotDescription(drawn->Input, drawn->Result, numberFormat));
+    aids->Describe(PlotDescription(*drawn, numberFormat));
 }
 
 void Form1::Form_Unload() {

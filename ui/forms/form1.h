@@ -2,6 +2,7 @@
 
 #include "model/motion.h"
 #include "model/plot.h"
+#include "model/press_analysis.h"
 #include "toolkit/form.h"
 #include "toolkit/format.h"
 
@@ -21,8 +22,7 @@ class PictureBox;
 namespace quiravel::ui {
 
 class FlightReplay;
-class PlotComparison;
-class PlotLesson;
+class PlotAids;
 
 // The main form: eleven scroll bars mirrored in text boxes set the two launches and the final
 // time; "Aceptar" plots both trajectories and shows each projectile's state at the final time.
@@ -68,12 +68,9 @@ private:
     // drawing press replayed in motion; disabled before the first one.
     QAction* MenuReplay = nullptr;
     FlightReplay* replay = nullptr;
-    // The probe, time marks, key points, vectors and the replay's controls over the plot: its
-    // entries follow the replay's in the plot's context menu.
-    PlotLesson* lesson = nullptr;
-    // The two flights compared, and earlier presses kept to compare with: its entries follow the
-    // others in the plot's context menu.
-    PlotComparison* comparison = nullptr;
+    // The aids that look closely at the plot and compare its flights: their entries follow the
+    // replay's in the plot's context menu.
+    PlotAids* aids = nullptr;
 
     void HScroll1_Change();
     void HScroll2_Change();
@@ -98,13 +95,9 @@ private:
 
     toolkit::LocaleNumberFormat numberFormat;
 
-    // The last press that drew: its input and what it showed. The plot's probe, copy and replay
-    // read it; nothing before the first drawing press.
-    struct DrawnPress {
-        SimulationInput Input;
-        PressResult Result;
-    };
-    std::optional<DrawnPress> drawn;
+    // The last press that drew, worked out once: the plot's aids, copy and replay read it;
+    // nothing before the first drawing press.
+    std::optional<PressAnalysis> drawn;
 };
 
 } // namespace quiravel::ui

@@ -2,6 +2,7 @@
 
 #include "toolkit/form.h"
 #include "toolkit/zoom.h"
+#include "ui/actions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,19 +18,19 @@ namespace {
 using toolkit::Form;
 using toolkit::Zoom;
 
-QAction* MakeAction(Form& form, const char* name, const QString& text,
-                    const QList<QKeySequence>& keys) {
-    auto* action = new QAction(text, &form);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(keys); // the first is the one a menu shows
-    action->setShortcutContext(Qt::WindowShortcut);
+QAction* MakeWindowAction(Form& form, const char* name, const QString& text,
+                          const QList<QKeySequence>& keys) {
+    QAction* action = MakeAction(form, {.Name = name,
+                                        .Text = text,
+                                        .Keys = keys, // the first is the one a menu shows
+                                        .Context = Qt::WindowShortcut});
     form.addAction(action);
     return action;
 }
 
 QAction* MakeZoomAction(Form& form, const char* name, const QString& text,
                         const QList<QKeySequence>& keys, void (Form::*step)()) {
-    QAction* action = MakeAction(form, name, text, keys);
+    QAction* action = MakeWindowAction(form, name, text, keys);
     QObject::connect(action, &QAction::triggered, &form, step);
     return action;
 }
@@ -133,8 +134,8 @@ QList<QAction*> AddZoomActions(Form& form) {
         form, "ZoomReset", QStringLiteral("Tamaño original"),
         {QKeySequence(Qt::CTRL | Qt::Key_0), OnKeypad(Qt::Key_0), OnKeypad(Qt::Key_Insert)},
         &Form::ResetZoom);
-    QAction* fullScreen = MakeAction(form, "FullScreen", QStringLiteral("Pantalla completa"),
-                                     {QKeySequence(Qt::Key_F11)});
+    QAction* fullScreen = MakeWindowAction(form, "FullScreen", QStringLiteral("Pantalla completa"),
+                                           {QKeySequence(Qt::Key_F11)});
     fullScreen->setCheckable(true);
     QObject::connect(fullScreen, &QAction::triggered, &form, [&form, fullScreen] {
         form.SetFullScreen(!form.IsFullScreen());

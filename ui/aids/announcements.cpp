@@ -1,0 +1,27 @@
+#include "ui/aids/announcements.h"
+
+#include <array>
+#include <cstddef>
+
+namespace quiravel::ui {
+
+QString AnnouncementText(Announcement announcement) {
+    static constexpr std::array<const char*, 13> kTexts{
+        "Marcas de tiempo activadas",
+        "Marcas de tiempo desactivadas",
+        "Puntos clave activados",
+        "Puntos clave desactivados",
+        "Vectores activados",
+        "Vectores desactivados",
+        "Encuentro activado",
+        "Encuentro desactivado",
+        "Conservar disparos anteriores activado",
+        "Conservar disparos anteriores desactivado",
+        "Disparos anteriores borrados",
+        "Velocidad de la repetición",
+        "Repitiendo el vuelo",
+    };
+    return QString::fromUtf8(kTexts[static_cast<std::size_t>(announcement)]);
+}
+
+} // namespace quiravel::ui

@@ -1,0 +1,43 @@
+#include "ui/aids/key_points.h"
+
+#include "toolkit/picture_box.h"
+#include "ui/aids/colours.h"
+#include "ui/aids/plot_points.h"
+#include "ui/aids/plot_view.h"
+
+#include <utility>
+
+namespace quiravel::ui {
+
+namespace {
+
+constexpr double kRadius = 4; // pixels of the drawing
+
+} // namespace
+
+KeyPoints::KeyPoints(PlotPoints& points, PlotSpeech& speech, QWidget& form)
+    : SwitchedAid({.Name = "MenuKeyPoints",
+                   .Text = QStringLiteral("Puntos clave"),
+                   .Keys = {QKeySequence(Qt::Key_P)}},
+                  Announcement::KeyPointsOn, points, speech, form) {
+    rings.SetName(QStringLiteral("key points"));
+    points.View().Box().AddOverlay(rings);
+}
+
+void KeyPoints::Refresh() {
+    if (!IsOn() || !points.Press()) {
+        rings.SetShown(false);
+        return;
+    }
+    toolkit::FiguresOverlay::Figures figures;
+    for (const NamedPoint& point : points.Points().Points) {
+        if (point.Mark && IsKeyPoint(point.Mark->Kind)) {
+            figures.Rings.push_back({static_cast<float>(point.X), static_cast<float>(point.Y),
+                                     kRadius, ColourOf(point)});
+        }
+    }
+    rings.SetFigures(std::move(figures));
+    rings.SetShown(true);
+}
+
+} // namespace quiravel::ui

@@ -1,0 +1,227 @@
+#include "ui/aids/keyboard_probe.h"
+
+#include "model/marks.h"
+#include "toolkit/form.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
+#include "ui/aids/colours.h"
+#include "ui/aids/plot_points.h"
+#include "ui/aids/plot_speech.h"
+#include "ui/aids/plot_view.h"
+#include "ui/aids/replay.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+#include <utility>
+#include <vector>
+
+namespace quiravel::ui {
+
+namespace {
+
+// Two rings, one inside the other, a line of two pixels, in pixels of the drawing.
+constexpr double kRingRadius = 6;
+
+// The probe's text as its box shows it: the name, the time and the position, the velocity.
+QString NoteText(const QString& text) {
+    QString note = text;
+    return note.replace(QStringLiteral(": t = "), QStringLiteral(":\nt = "))
+        .replace(QStringLiteral("; vx = "), QStringLiteral(";\nvx = "));
+}
+
+} // namespace
+
+KeyboardProbe::KeyboardProbe(PlotPoints& plotPoints, const FlightReplay& flightReplay,
+                             PlotSpeech& plotSpeech, QWidget& form)
+    : QObject(&form)
+    , points(plotPoints)
+    , replay(flightReplay)
+    , speech(plotSpeech) {
+    setObjectName(QStringLiteral("KeyboardProbe"));
+    figures.SetName(QStringLiteral("probe"));
+    toolkit::PictureBox& box = points.View().Box();
+    box.AddOverlay(figures);
+    box.installEventFilter(this);
+    connect(&points, &PlotPoints::Changed, this, &KeyboardProbe::PointsChanged);
+    // A zoom step of the form, the program's or in full screen its own, hides it.
+    toolkit::ConnectZoomChanged(&form, this, [this] { Hide(true); });
+}
+
+void KeyboardProbe::Drawn(const PressAnalysis& /*press*/) {
+    Hide(false); // the form gives the new description next
+}
+
+void KeyboardProbe::Refused() {
+    Hide(true);
+}
+
+void KeyboardProbe::TimeMoved(const SharedTime& now) {
+    if (now.Probed && !Counts(*now.Probed)) {
+        Hide(true);
+    }
+}
+
+std::optional<std::size_t> KeyboardProbe::Probed() const {
+    if (!probe) {
+        return std::nullopt;
+    }
+    return const_cast<PlotPoints&>(points).Points().Walks[probe->walk][probe->place];
+}
+
+bool KeyboardProbe::Counts(std::size_t point) const {
+    return const_cast<PlotPoints&>(points).Points().Points[point].T <= replay.Time();
+}
+
+const NamedPoint& KeyboardProbe::PointAt(Place at) const {
+    const ProbePoints& all = const_cast<PlotPoints&>(points).Points();
+    return all.Points[all.Walks[at.walk][at.place]];
+}
+
+void KeyboardProbe::PointsChanged() {
+    if (!probe) {
+        return;
+    }
+    if (probe->walk >= points.MarkWalks()) {
+        Hide(true); // its point may be gone
+        return;
+    }
+    Show(*probe, true); // the marks come first, in the same walks
+}
+
+bool KeyboardProbe::eventFilter(QObject* /*watched*/, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // Esc hides a shown probe before it reaches any shortcut of the window; while a replay
+        // runs it is the replay's.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && probe &&
+            !replay.IsRunning()) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers != Qt::NoModifier || !points.Press()) {
+            return false; // nothing drawn yet to look at
+        }
+        switch (key->key()) {
+        case Qt::Key_Escape:
+            if (!probe || replay.IsRunning()) {
+                return false;
+            }
+            Hide(true);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            Walk(key->key());
+            return true;
+        default:
+            return false;
+        }
+    }
+    default:
+        return false;
+    }
+}
+
+void KeyboardProbe::Walk(int key) {
+    const ProbePoints& all = points.Points();
+    const std::size_t walks = all.Walks.size();
+    if (walks == 0) {
+        return;
+    }
+    const auto last = [&](std::size_t walk) -> std::optional<Place> {
+        const std::vector<std::size_t>& along = all.Walks[walk];
+        for (std::size_t place = along.size(); place-- > 0;) {
+            if (Counts(along[place])) {
+                return Place{walk, place};
+            }
+        }
+        return std::nullopt;
+    };
+    std::optional<Place> to;
+    if (!probe || key == Qt::Key_Home) {
+        if (key == Qt::Key_End) {
+            to = last(0);
+        } else if (!all.Walks[0].empty() && Counts(all.Walks[0][0])) {
+            to = Place{0, 0};
+        }
+    } else if (key == Qt::Key_End) {
+        to = last(probe->walk);
+    } else if (key == Qt::Key_Right || key == Qt::Key_Left) {
+        const std::vector<std::size_t>& along = all.Walks[probe->walk];
+        const std::size_t place = key == Qt::Key_Right ? probe->place + 1 : probe->place - 1;
+        if (place < along.size() && Counts(along[place])) { // below 0 wraps past the size
+            to = Place{probe->walk, place};
+        }
+    } else {
+        // The mark of the next (Down) or previous (Up) walk nearest in time.
+        const std::size_t walk = (probe->walk + (key == Qt::Key_Down ? 1 : walks - 1)) % walks;
+        const NamedPoint& from = PointAt(*probe);
+        FlightMarks marks;
+        std::vector<std::size_t> places;
+        const std::vector<std::size_t>& along = all.Walks[walk];
+        for (std::size_t place = 0; place < along.size(); ++place) {
+            const NamedPoint& point = all.Points[along[place]];
+            if (Counts(along[place])) {
+                // A point that is no mark is found by its time alone.
+                marks.push_back(point.Mark ? *point.Mark
+                                           : FlightMark{MarkKind::TimeMark, FlightState{point.T}});
+                places.push_back(place);
+            }
+        }
+        const std::optional<MarkKind> kind =
+            from.Mark ? std::optional<MarkKind>(from.Mark->Kind) : std::nullopt;
+        if (const std::optional<std::size_t> nearest = NearestMarkInTime(marks, from.T, kind)) {
+            to = Place{walk, places[*nearest]};
+        }
+    }
+    if (to) {
+        Show(*to);
+    }
+}
+
+void KeyboardProbe::Show(Place at, bool anew) {
+    if (!anew && probe && probe->walk == at.walk && probe->place == at.place) {
+        return;
+    }
+    probe = at;
+    const NamedPoint& point = PointAt(at);
+    const auto x = static_cast<float>(point.X);
+    const auto y = static_cast<float>(point.Y);
+    const Rgb colour = ColourOf(point);
+    // The note beside the rings, clear of them by the note's own offset.
+    const auto reach = static_cast<float>((kRingRadius + 1) * toolkit::kTwipsPerPixel);
+    toolkit::FiguresOverlay::Figures shown;
+    shown.Rings = {{x, y, kRingRadius, colour}, {x, y, kRingRadius + 1, colour}};
+    shown.Notes = {{x - reach, y - reach, x + reach, y + reach, NoteText(point.Text)}};
+    figures.SetFigures(std::move(shown));
+    figures.SetShown(true);
+    speech.SetLead(point.Spoken);
+    // Shown anew, its description changes without a word: the probe has not moved.
+    speech.Update(anew ? QString() : point.Spoken);
+    emit Moved();
+}
+
+void KeyboardProbe::Hide(bool describe) {
+    if (!probe) {
+        return;
+    }
+    probe.reset();
+    figures.SetShown(false);
+    speech.SetLead(QString());
+    if (describe) {
+        speech.Update(QString()); // said by nothing: the plot has not changed
+    }
+    emit Moved();
+}
+
+} // namespace quiravel::ui

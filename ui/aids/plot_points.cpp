@@ -1,0 +1,64 @@
+#include "ui/aids/plot_points.h"
+
+#include "model/press_analysis.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quiravel::ui {
+
+PlotPoints::PlotPoints(const PlotView& plot, const toolkit::LocaleNumberFormat& numberFormat,
+                       QObject* parent)
+    : QObject(parent)
+    , view(plot)
+    , format(numberFormat) {
+    setObjectName(QStringLiteral("PlotPoints"));
+}
+
+void PlotPoints::Drawn(const PressAnalysis& drawn) {
+    press = &drawn;
+    points.reset();
+}
+
+const ProbePoints& PlotPoints::Points() {
+    if (!points) {
+        points = press ? MarkPoints(*press, 0, view, format) : ProbePoints();
+        markWalks = points->Walks.size();
+        if (press) {
+            for (const Extension& extend : extensions) {
+                extend(*press, *points);
+            }
+        }
+        times.clear();
+        for (const std::vector<std::size_t>& walk : points->Walks) {
+            for (const std::size_t point : walk) {
+                times.push_back(points->Points[point].T);
+            }
+        }
+        std::sort(times.begin(), times.end());
+        times.erase(std::unique(times.begin(), times.end()), times.end());
+    }
+    return *points;
+}
+
+std::size_t PlotPoints::MarkWalks() {
+    Points();
+    return markWalks;
+}
+
+const std::vector<double>& PlotPoints::Times() {
+    Points();
+    return times;
+}
+
+void PlotPoints::Extend(Extension extension) {
+    extensions.push_back(std::move(extension));
+    ExtensionsChanged();
+}
+
+void PlotPoints::ExtensionsChanged() {
+    points.reset();
+    emit Changed();
+}
+
+} // namespace quiravel::ui

@@ -1,7 +1,6 @@
 #pragma once
 
-// Two flights compared: when the two projectiles are nearest, where their drawn paths cross, and
-// the flight of both as a table at the time marks of the sweep.
+// Two flights compared: when the two projectiles are nearest and where their drawn paths cross.
 //
 // The nearest approach and the crossings are closed forms, worked without a single allocation.
 
@@ -70,19 +69,5 @@ struct PathCrossings {
 // Identical launches (the same X0, Y0 and launch velocity) give SamePath; a projectile that does
 // not fly (launched after the final time) has no path, and then there are no points.
 PathCrossings CrossingsOf(const SimulationInput& input);
-
-// One row of the flight as data: the time, and each projectile's state there, or nothing when it
-// is not launched yet (T < its LaunchTime).
-struct FlightDataRow {
-    double T = 0;
-    std::optional<FlightState> Projectile1;
-    std::optional<FlightState> Projectile2;
-};
-
-// The flight at the time marks of the sweep: one row at every time of
-// MarkTimesBetween(SweepStartTime(input), FinalTime, MarkIntervalTenths(input)), each value the
-// state at exactly that time (StateAt). No rows when the sweep start time is not before the final
-// time.
-std::vector<FlightDataRow> FlightData(const SimulationInput& input);
 
 } // namespace quiravel

@@ -5,6 +5,7 @@
 // a press costs nothing for an aid that is switched off.
 
 #include "model/encounter.h"
+#include "model/flight_data.h"
 #include "model/marks.h"
 #include "model/motion.h"
 #include "model/plot.h"

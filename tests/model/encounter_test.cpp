@@ -1,4 +1,5 @@
 #include "model/encounter.h"
+#include "model/flight_data.h"
 
 #include "model/extents.h"
 #include "model/settings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/encounter.h"
+#include "model/flight_data.h"
 #include "toolkit/format.h"
 #include "ui/aids/aid.h"
 #include "ui/aids/plot_copy.h"

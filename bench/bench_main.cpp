@@ -50,6 +50,13 @@ int main(int argc, char* argv[]) {
     for (const auto& input : kInputs) {
         add("press_over_5_earlier", press({.earlier = 5, .keep = true}), input);
     }
+    // The same with T and P on, which show the marks of all six presses.
+    for (const auto& input : kInputs) {
+        if (input.plotted) {
+            add("press_over_5_earlier_marks",
+                press({.earlier = 5, .keep = true, .timeMarksAndKeyPoints = true}), input);
+        }
+    }
     // The same, each press finding the five drawn at other extents than its own; and, to compare
     // it with, a press after the same five presses, not kept.
     for (const auto& input : kInputs) {

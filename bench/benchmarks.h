@@ -21,6 +21,8 @@ struct PressSetup {
     // presses (five at the most) under its own: the first timed press those above, and then the
     // presses before it, since each is kept.
     bool keep = false;
+    // T and P are on: each press shows its time marks and key points, and the earlier presses'.
+    bool timeMarksAndKeyPoints = false;
     // Every timed press follows the earlier presses made anew, untimed (forgotten first while
     // keeping): then a kept press is drawn in a plot that the timed press widens, at other
     // extents, and each timed press finds what the others left in the caches.

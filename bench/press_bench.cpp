@@ -91,6 +91,10 @@ void Press(benchmark::State& state, const BenchInput& bench, const PressSetup& s
     if (setup.keep) {
         action("Conservar disparos anteriores")->trigger();
     }
+    if (setup.timeMarksAndKeyPoints) {
+        action("Marcas de tiempo")->trigger();
+        action("Puntos clave")->trigger();
+    }
     pressEarlier();
     QCoreApplication::sendPostedEvents();
 

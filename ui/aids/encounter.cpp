@@ -67,6 +67,16 @@ Encounter::Encounter(PlotPoints& plotPoints, PlotSpeech& plotSpeech,
     box.AddOverlay(apart, probe);
     points.Extend(
         [this](const PressAnalysis& drawn, ProbePoints& named) { AddPoints(drawn, named); });
+    // The press's marks at a time both fly: the distance between the two then.
+    points.ExtendWording([this](const PressAnalysis& drawn, NamedPoint& point) {
+        if (encounterAction->isChecked() && point.Shot == 0) {
+            if (const std::optional<NearestApproach> both = ApartAt(drawn.Input(), point.T)) {
+                const QString distance = format.Text(both->Distance);
+                point.Text += QStringLiteral("; distancia = ") + distance;
+                point.Spoken += QStringLiteral(", distancia ") + distance;
+            }
+        }
+    });
 }
 
 void Encounter::Drawn(const PressAnalysis& drawn) {
@@ -92,16 +102,6 @@ void Encounter::AddPoints(const PressAnalysis& drawn, ProbePoints& named) const 
     if (!encounterAction->isChecked()) {
         return;
     }
-    // The press's marks at a time both fly: the distance between the two then.
-    for (NamedPoint& point : named.Points) {
-        if (point.Shot == 0 && point.Mark) {
-            if (const std::optional<NearestApproach> both = ApartAt(drawn.Input(), point.T)) {
-                const QString distance = format.Text(both->Distance);
-                point.Text += QStringLiteral("; distancia = ") + distance;
-                point.Spoken += QStringLiteral(", distancia ") + distance;
-            }
-        }
-    }
     const PathCrossings& crossings = drawn.Crossings();
     if (crossings.Count == 0) {
         return;
@@ -118,7 +118,8 @@ void Encounter::AddPoints(const PressAnalysis& drawn, ProbePoints& named) const 
                                 .Projectile = 0,
                                 .T = std::max(crossing.T1, crossing.T2),
                                 .Mark = std::nullopt,
-                                .Shot = 0});
+                                .Shot = 0,
+                                .Worded = true});
     }
     std::sort(walk.begin(), walk.end(), [&named](std::size_t a, std::size_t b) {
         return named.Points[a].T < named.Points[b].T;
@@ -132,7 +133,7 @@ void Encounter::ShowApart() {
         std::vector<double> times;
         for (const std::optional<std::size_t> probed : {time.Probed, time.MouseProbed}) {
             if (probed) {
-                const NamedPoint& point = points.Points().Points[*probed];
+                const NamedPoint& point = points.Places().Points[*probed];
                 if (point.Shot == 0 && point.Mark) {
                     times.push_back(point.T);
                 }

@@ -30,7 +30,7 @@ void KeyPoints::Refresh() {
         return;
     }
     toolkit::FiguresOverlay::Figures figures;
-    for (const NamedPoint& point : points.Points().Points) {
+    for (const NamedPoint& point : points.Places().Points) {
         if (point.Mark && IsKeyPoint(point.Mark->Kind)) {
             figures.Rings.push_back({static_cast<float>(point.X), static_cast<float>(point.Y),
                                      kRadius, ColourOf(point)});

@@ -66,15 +66,15 @@ std::optional<std::size_t> KeyboardProbe::Probed() const {
     if (!probe) {
         return std::nullopt;
     }
-    return const_cast<PlotPoints&>(points).Points().Walks[probe->walk][probe->place];
+    return const_cast<PlotPoints&>(points).Places().Walks[probe->walk][probe->place];
 }
 
 bool KeyboardProbe::Counts(std::size_t point) const {
-    return const_cast<PlotPoints&>(points).Points().Points[point].T <= replay.Time();
+    return const_cast<PlotPoints&>(points).Places().Points[point].T <= replay.Time();
 }
 
 const NamedPoint& KeyboardProbe::PointAt(Place at) const {
-    const ProbePoints& all = const_cast<PlotPoints&>(points).Points();
+    const ProbePoints& all = const_cast<PlotPoints&>(points).Places();
     return all.Points[all.Walks[at.walk][at.place]];
 }
 
@@ -133,7 +133,7 @@ bool KeyboardProbe::eventFilter(QObject* /*watched*/, QEvent* event) {
 }
 
 void KeyboardProbe::Walk(int key) {
-    const ProbePoints& all = points.Points();
+    const ProbePoints& all = points.Places();
     const std::size_t walks = all.Walks.size();
     if (walks == 0) {
         return;
@@ -194,7 +194,7 @@ void KeyboardProbe::Show(Place at, bool anew) {
         return;
     }
     probe = at;
-    const NamedPoint& point = PointAt(at);
+    const NamedPoint& point = points.Named(points.Places().Walks[at.walk][at.place]);
     const auto x = static_cast<float>(point.X);
     const auto y = static_cast<float>(point.Y);
     const Rgb colour = ColourOf(point);

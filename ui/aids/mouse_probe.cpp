@@ -29,13 +29,16 @@ QString MouseProbe::ToolTip(double x, double y) {
     if (!points.Press()) {
         return {};
     }
-    const ProbePoints& named = points.Points();
+    const ProbePoints& places = points.Places();
     const NamedPoint* found = nullptr;
-    QString text = PlotProbeText(named, points.View(), x, y, format, replay.Time(), &found);
-    SetProbed(
-        found ? std::optional<std::size_t>(static_cast<std::size_t>(found - named.Points.data()))
-              : std::nullopt);
-    return text;
+    QString text = PlotProbeText(places, points.View(), x, y, format, replay.Time(), &found);
+    if (!found) {
+        SetProbed(std::nullopt);
+        return text;
+    }
+    const auto index = static_cast<std::size_t>(found - places.Points.data());
+    SetProbed(index);
+    return points.Named(index).Text;
 }
 
 void MouseProbe::SetProbed(std::optional<std::size_t> point) {

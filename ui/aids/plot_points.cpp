@@ -21,8 +21,31 @@ void PlotPoints::Drawn(const PressAnalysis& drawn) {
 }
 
 const ProbePoints& PlotPoints::Points() {
+    const std::size_t count = Places().Points.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Named(i);
+    }
+    return *points;
+}
+
+const NamedPoint& PlotPoints::Named(std::size_t index) {
+    Places();
+    NamedPoint& point = points->Points[index];
+    if (!point.Worded) {
+        ProbeTexts texts = MarkTexts(point.Projectile, *point.Mark, format, point.Shot);
+        point.Text = std::move(texts.Text);
+        point.Spoken = std::move(texts.Spoken);
+        point.Worded = true;
+        for (const Wording& word : wordings) {
+            word(*press, point);
+        }
+    }
+    return point;
+}
+
+const ProbePoints& PlotPoints::Places() {
     if (!points) {
-        points = press ? MarkPoints(*press, 0, view, format) : ProbePoints();
+        points = press ? MarkPoints(*press, 0, view, format, false) : ProbePoints();
         markWalks = points->Walks.size();
         if (press) {
             for (const Extension& extend : extensions) {
@@ -42,17 +65,22 @@ const ProbePoints& PlotPoints::Points() {
 }
 
 std::size_t PlotPoints::MarkWalks() {
-    Points();
+    Places();
     return markWalks;
 }
 
 const std::vector<double>& PlotPoints::Times() {
-    Points();
+    Places();
     return times;
 }
 
 void PlotPoints::Extend(Extension extension) {
     extensions.push_back(std::move(extension));
+    ExtensionsChanged();
+}
+
+void PlotPoints::ExtendWording(Wording wording) {
+    wordings.push_back(std::move(wording));
     ExtensionsChanged();
 }
 

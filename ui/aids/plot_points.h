@@ -34,7 +34,13 @@ public:
     // hear of the press themselves.
     void Drawn(const PressAnalysis& drawn);
 
-    // The points, worked out when first asked for; empty before the first press that draws.
+    // The points, worked out when first asked for; empty before the first press that draws. Their
+    // places, times and marks, with the texts of those added by extensions only: a mark's texts
+    // are written when first needed, by Named.
+    const ProbePoints& Places();
+    // Point `index` of Places, its texts written.
+    const NamedPoint& Named(std::size_t index);
+    // Places, every text written.
     const ProbePoints& Points();
     // How many walks of Points are the press's own marks, first: the others are the extensions'.
     std::size_t MarkWalks();
@@ -45,6 +51,9 @@ public:
     // probe names them as it names the marks, and the keyboard's walks their walks.
     using Extension = std::function<void(const PressAnalysis& press, ProbePoints& points)>;
     void Extend(Extension extension);
+    // Changes each mark's texts as they are written.
+    using Wording = std::function<void(const PressAnalysis& press, NamedPoint& point)>;
+    void ExtendWording(Wording wording);
     // What the extensions add has changed: the points are worked out anew, and Changed emitted.
     void ExtensionsChanged();
 
@@ -57,6 +66,7 @@ private:
     const toolkit::LocaleNumberFormat& format;
     const PressAnalysis* press = nullptr;
     std::vector<Extension> extensions;
+    std::vector<Wording> wordings;
     std::optional<ProbePoints> points;
     std::size_t markWalks = 0;
     std::vector<double> times;

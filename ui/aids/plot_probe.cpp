@@ -80,7 +80,7 @@ ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
 }
 
 ProbePoints MarkPoints(const PressAnalysis& press, int shot, const PlotView& view,
-                       const toolkit::LocaleNumberFormat& format) {
+                       const toolkit::LocaleNumberFormat& format, bool worded) {
     ProbePoints probe;
     for (int projectile = 1; projectile <= 2; ++projectile) {
         const FlightMarks& marks = press.Marks(shot, projectile);
@@ -101,10 +101,10 @@ ProbePoints MarkPoints(const PressAnalysis& press, int shot, const PlotView& vie
                 continue;
             }
             const QPointF at = view.Place(mark.State);
-            ProbeTexts texts = MarkTexts(projectile, mark, format, shot);
+            ProbeTexts texts = worded ? MarkTexts(projectile, mark, format, shot) : ProbeTexts();
             walk.push_back(probe.Points.size());
             probe.Points.push_back({at.x(), at.y(), std::move(texts.Text), std::move(texts.Spoken),
-                                    projectile, mark.State.T, mark, shot});
+                                    projectile, mark.State.T, mark, shot, worded});
         }
     }
     return probe;

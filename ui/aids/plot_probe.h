@@ -32,6 +32,9 @@ struct NamedPoint {
     // Whose flight it is on: 0 the press's, k the k-th earlier press shown with it (1 the most
     // recent).
     int Shot = 0;
+    // Whether Text and Spoken are written: a mark's may be left to be written when first needed
+    // (PlotPoints::Named), from its projectile, mark and shot.
+    bool Worded = true;
 
     // A bare time mark, not a key point nor a point of another kind.
     bool IsTimeMark() const { return Mark && Mark->Kind == MarkKind::TimeMark; }
@@ -71,9 +74,9 @@ ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
 // press, k its k-th earlier press shown with it), each where `view` places it and with its texts;
 // projectile 1's marks in their walk's order, then projectile 2's. One walk for each projectile
 // that flies. A time mark at the very time of a key point (a launch, a final time) is left out:
-// the key point names the same state.
+// the key point names the same state. Without `worded`, the texts are left to be written.
 ProbePoints MarkPoints(const PressAnalysis& press, int shot, const PlotView& view,
-                       const toolkit::LocaleNumberFormat& format);
+                       const toolkit::LocaleNumberFormat& format, bool worded = true);
 
 // The point nearest (x, y) twips among `points` whose time is at or before `until`, no farther
 // than `radius`. Of points equally near, one that is not a bare time mark, then the later in the

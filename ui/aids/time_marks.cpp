@@ -47,7 +47,7 @@ void TimeMarks::Refresh() {
     // Every tenth time mark: a multiple of ten intervals, in whole tenths of the program's time.
     std::vector<toolkit::DiscsOverlay::Disc> small;
     std::vector<toolkit::DiscsOverlay::Disc> large;
-    for (const NamedPoint& point : points.Points().Points) {
+    for (const NamedPoint& point : points.Places().Points) {
         if (point.IsTimeMark()) {
             (std::lround(point.T * 10) % tenth == 0 ? large : small)
                 .push_back(

@@ -59,7 +59,7 @@ void Vectors::Refresh() {
         shown.push_back({sx, sy, dx, dy, colour, kVelocityWidth});
     };
     const auto atPoint = [&](std::size_t index) {
-        const NamedPoint& point = points.Points().Points[index];
+        const NamedPoint& point = points.Places().Points[index];
         if (point.Mark) {
             velocity(point.X, point.Y, point.Mark->State.Vx, point.Mark->State.Vy, ColourOf(point));
         }

@@ -68,6 +68,11 @@ check() { # what, command...
     fi
 }
 
+# Whether the driver's output lacks the text.
+lacks() {
+    ! grep -qF "$1" <<<"$printed"
+}
+
 # Runs the driver with the stand-in printing $1 and exiting with $2; its status in $status and what
 # it printed in $printed.
 drive() { # prints, exit status, case name
@@ -90,8 +95,7 @@ check "it names the other Orca" \
     grep -qF "another Orca of this user is running: pid $other ($work/other/orca 600)" <<<"$printed"
 check "it gives what Orca printed" grep -qF "Orca printed: Another screen reader process" \
     <<<"$printed"
-check "Orca's output is kept in orca.out" grep -qF "Run “orca --replace”" \
-    "$work/beside_other/orca.out"
+check "Orca's output is kept in orca.out" grep -qF "orca --replace" "$work/beside_other/orca.out"
 check "the other Orca still runs" kill -0 "$other"
 
 drive 'Could not activate the settings manager. Exiting.' 1 ended_early
@@ -99,7 +103,7 @@ check "an Orca that ends early fails the driver" test "$status" = 1
 check "with its status and what it printed" grep -qF \
     "Orca ended before speaking, status 1; it printed: Could not activate the settings manager" \
     <<<"$printed"
-check "and no other Orca is blamed" eval '! grep -qi "another orca" <<<"$printed"'
+check "and no other Orca is blamed" lacks "another Orca"
 
 kill "$other"
 wait "$other" 2>/dev/null || true

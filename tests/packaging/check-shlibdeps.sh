@@ -25,9 +25,11 @@ if ! (cd "$work" && dpkg-shlibdeps -O "$program" >"$work/substvars" 2>"$work/war
     exit 1
 fi
 cat "$work/warnings"
-useless=$(grep -o 'not linked against [^ ]*' "$work/warnings" | sed 's/not linked against //')
+useless=$(grep -o 'not linked against [^ ]*' "$work/warnings" | sed 's/not linked against //' |
+    tr '\n' ' ')
+useless=${useless% }
 if [ -n "$useless" ]; then
-    echo "FAILED: the program is linked against libraries it uses nothing from:" $useless
+    echo "FAILED: the program is linked against libraries it uses nothing from: $useless"
     exit 1
 fi
 echo "The program uses every library it is linked against: $(sed 's/^shlibs:Depends=//' "$work/substvars")"

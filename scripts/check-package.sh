@@ -6,8 +6,10 @@
 # "apt-get install --no-install-recommends ./quiravel_*.deb", so that its declared dependencies
 # alone must be enough, then starts quiravel on the offscreen platform and checks that it is still
 # running after a few seconds, has loaded Qt's widgets, the platform plugin, Liberation Sans and
-# Qt's Spanish translations, and wrote nothing to stderr. Needs root (chroot, mount) and the
-# network (apt-get, debootstrap).
+# Qt's Spanish translations, and wrote nothing to stderr. First, dpkg-shlibdeps must find the
+# program linked against no library it uses nothing from (tests/packaging/check-shlibdeps.sh), each
+# of which would be one more package installed. Needs root (chroot, mount) and the network
+# (apt-get, debootstrap).
 #
 # Usage: scripts/check-package.sh [PACKAGE.deb]    (without one, scripts/package.sh builds it)
 set -euo pipefail
@@ -24,6 +26,7 @@ if [ -z "$deb" ]; then
 fi
 deb=$(realpath "$deb")
 [ -f "$deb" ] || { echo "No package at $deb" >&2; exit 1; }
+"$ROOT/tests/packaging/check-shlibdeps.sh" "$deb"
 
 work=$(mktemp -d)
 target=$work/root

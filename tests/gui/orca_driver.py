@@ -17,8 +17,10 @@ action). After each step it waits for Orca to say what the step should make it s
   - every readout and every mirror box is spoken with its whole number each time.
 
 Orca writes its debug log through a pseudo-terminal, to which Python writes line by line (to a
-file it would write in blocks); every line is kept in WORK_DIR/orca.log. Exits with 77 when Orca
-does not start.
+file it would write in blocks); every line is kept in WORK_DIR/orca.log, and what Orca prints in
+WORK_DIR/orca.out. Fails at once, saying why, when Orca ends before it speaks: Orca runs only one
+of itself per user on the machine, and refuses to start beside another, which the driver then
+names and leaves running. Exits with 77 when Orca runs but does not speak.
 """
 
 import os
@@ -39,6 +41,9 @@ import x_client  # noqa: E402
 
 SKIP = 77
 STEP_SECONDS = 60  # the longest any one step may take Orca to speak: a hang guard
+START_SECONDS = 120  # the longest Orca may take to speak its first words
+# What Orca 43 prints, and then exits with status 1, when another Orca of the user is running.
+OTHER_ORCA_LINE = "Another screen reader process is already running"
 
 
 class Failure(Exception):
@@ -98,6 +103,83 @@ class Speech:
                                   f"{self._spoken[mark:]}")
                 self._changed.wait(left)
             return list(self._spoken[mark:])
+
+
+class Output:
+    """What a process prints, kept in a file and in memory as it comes."""
+
+    def __init__(self, stream, path):
+        self._stream = stream
+        self._file = open(path, "wb")
+        self._data = b""
+        self._lock = threading.Lock()
+        self._thread = threading.Thread(target=self._read, daemon=True)
+        self._thread.start()
+
+    def _read(self):
+        for data in iter(lambda: self._stream.read1(1 << 16), b""):
+            self._file.write(data)
+            self._file.flush()
+            with self._lock:
+                self._data += data
+
+    def text(self, seconds=0):
+        """The output so far; with seconds, once the process has closed it or after that long."""
+        if seconds:
+            self._thread.join(seconds)
+        with self._lock:
+            return self._data.decode("utf-8", "replace")
+
+
+def other_orcas(own):
+    """The processes of this user named orca, but `own`, as Orca itself finds them (pgrep -u UID
+    -x orca), with their command lines."""
+    found = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == own:
+            continue
+        try:
+            with open(f"/proc/{entry}/status") as status:
+                fields = dict(line.split(":", 1) for line in status if ":" in line)
+            with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                command = cmdline.read().replace(b"\0", b" ").decode("utf-8", "replace").strip()
+        except OSError:  # ended meanwhile
+            continue
+        if fields.get("Name", "").strip() == "orca" and \
+                int(fields.get("Uid", "-1").split()[1]) == os.geteuid():
+            found[int(entry)] = command
+    return found
+
+
+def wait_for_first_words(speech, orca, output):
+    """Whether Orca speaks within START_SECONDS; raises Failure, saying why, when Orca ends
+    first, as it does at once beside another Orca."""
+    deadline = time.monotonic() + START_SECONDS
+    while speech.mark() == 0:
+        if orca.poll() is not None or OTHER_ORCA_LINE in output.text():
+            try:
+                status = orca.wait(10)
+            except subprocess.TimeoutExpired:
+                status = "none yet"
+            printed = output.text(10).strip() or "nothing"
+            if OTHER_ORCA_LINE not in printed:
+                raise Failure(f"Orca ended before speaking, status {status}; it printed: "
+                              f"{printed}")
+            others = other_orcas(orca.pid)
+            if others:
+                running = ("another Orca of this user is running: " +
+                           "; ".join(f"pid {pid} ({command})" for pid, command in others.items()) +
+                           ". The test leaves it running: run the test once it has ended, or as "
+                           "another user")
+            else:
+                running = "no other Orca of this user is running now: the one it met has ended"
+            raise Failure(f"Orca refused to start, status {status}, as it does beside another "
+                          f"Orca of the same user on this machine; {running}. Orca printed: "
+                          f"{printed}")
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.1)
+    return True
 
 
 def said(text):
@@ -313,15 +395,18 @@ def main(program_path, work):
     english = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8")
     orca = subprocess.Popen(
         ["orca", "-u", os.path.join(work, "orca-settings"), f"--debug-file={speech.terminal}"],
-        env=english, stdout=open(os.path.join(work, "orca.out"), "wb"),
-        stderr=subprocess.STDOUT)
+        env=english, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    output = Output(orca.stdout, os.path.join(work, "orca.out"))
     program = None
     try:
         try:
-            speech.wait_for(0, lambda texts: len(texts) > 0, "Orca's first words", 120)
+            if not wait_for_first_words(speech, orca, output):
+                print(f"SKIP: Orca runs but spoke nothing within {START_SECONDS} s",
+                      file=sys.stderr)
+                return SKIP
         except Failure as error:
-            print(f"SKIP: Orca did not start: {error}", file=sys.stderr)
-            return SKIP
+            print(f"FAIL: {error}", file=sys.stderr)
+            return 1
         spanish = dict(os.environ, LANG="es_ES.UTF-8", LC_ALL="es_ES.UTF-8",
                        QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         for variable in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",

@@ -7,10 +7,12 @@
 # test's folder.
 #
 # Usage: orca_test.sh PROGRAM [WORK_DIR]
-# WORK_DIR keeps Orca's debug log (orca.log) and the other logs; it is emptied first. Skips, with
-# exit status 77, when what it needs is not installed (scripts/packages/screen_reader.txt) or
-# Orca does not start; fails instead where QUIRAVEL_REQUIRE_SCREEN_READER=1, as scripts/test.sh
-# sets it.
+# WORK_DIR keeps Orca's debug log (orca.log), what Orca printed (orca.out) and the other logs; it
+# is emptied first. Skips, with exit status 77, when what it needs is not installed
+# (scripts/packages/screen_reader.txt) or Orca runs but does not speak; fails instead where
+# QUIRAVEL_REQUIRE_SCREEN_READER=1, as scripts/test.sh sets it. Fails, saying why, when Orca ends
+# before it speaks, as it does beside another Orca of the same user on the machine, which the test
+# names and leaves running.
 set -euo pipefail
 
 program=${1:?usage: orca_test.sh PROGRAM [WORK_DIR]}
@@ -97,7 +99,7 @@ env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
     GSETTINGS_BACKEND=memory \
     dbus-run-session -- bash -c session || status=$?
 if [ "$status" -eq 77 ] && [ "${QUIRAVEL_REQUIRE_SCREEN_READER:-}" = 1 ]; then
-    echo "FAIL: Orca did not start (required: QUIRAVEL_REQUIRE_SCREEN_READER=1)" >&2
+    echo "FAIL: Orca did not speak (required: QUIRAVEL_REQUIRE_SCREEN_READER=1)" >&2
     status=1
 fi
 if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # "cpack -G DEB" makes a package named quiravel, in section education, whose dependencies include
 # the Qt and C libraries found in the binary, the fonts the forms use and Qt's translations, and
-# which installs the program and its desktop files under /usr.
+# which installs the program and its desktop files under /usr. The program is linked against no
+# library it uses nothing from (check-shlibdeps.sh).
 # Usage: check-deb.sh BUILD_DIR APP_ID
 set -uo pipefail
 
@@ -37,6 +38,8 @@ depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 for dep in libc6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation qt6-translations-l10n; do
     grep -qx "$dep" <<<"$depends" || fail "Depends lacks $dep"
 done
+
+bash "$(dirname "$0")/check-shlibdeps.sh" "$deb" || fail "dpkg-shlibdeps finds useless dependencies"
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
 for path in ./usr/bin/quiravel ./usr/share/applications/$id.desktop \

@@ -18,7 +18,6 @@
 
 #include <poll.h>
 
-#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -59,12 +58,11 @@ public:
     SelectionProbe& operator=(const SelectionProbe&) = delete;
 
     // Whether the selection has no owner, or its owner answers a request for its targets in time.
-    // A question the owner has left unanswered is not asked again: it is given what remains of its
-    // time, and then counts as no answer until the owner gives one or the selection changes hands.
     bool Answers(QClipboard::Mode mode) {
-        Question& question = questions[mode == QClipboard::Selection ? 1 : 0];
+        const xcb_atom_t selection =
+            mode == QClipboard::Selection ? xcb_atom_t{XCB_ATOM_PRIMARY} : clipboard;
         xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
-            connection, xcb_get_selection_owner(connection, question.selection), nullptr);
+            connection, xcb_get_selection_owner(connection, selection), nullptr);
         if (!reply) {
             return true; // the connection is gone; Qt's own will tell
         }
@@ -73,40 +71,26 @@ public:
         if (owner == XCB_NONE) {
             return true;
         }
-        TakeAnswers(Clock::now());
-        if (question.owner != owner || question.answered) {
-            question.owner = owner;
-            question.answered = false;
-            question.asked = Clock::now();
-            xcb_convert_selection(connection, window, question.selection, targets, property,
-                                  XCB_CURRENT_TIME);
-            xcb_flush(connection);
-        }
-        const Clock::time_point deadline = question.asked + kPatience;
-        while (!question.answered && !xcb_connection_has_error(connection)) {
-            TakeAnswers(deadline);
-            if (Clock::now() >= deadline) {
-                break;
+        // Late answers to earlier questions are dropped: they say nothing of the owner now.
+        TakeAnswer(selection, Clock::now());
+        xcb_convert_selection(connection, window, selection, targets, property, XCB_CURRENT_TIME);
+        xcb_flush(connection);
+        const Clock::time_point deadline = Clock::now() + kPatience;
+        do {
+            if (TakeAnswer(selection, deadline)) {
+                return true;
             }
-        }
-        return question.answered;
+        } while (Clock::now() < deadline && !xcb_connection_has_error(connection));
+        return false;
     }
 
 private:
-    struct Question {
-        xcb_atom_t selection = XCB_NONE;
-        xcb_window_t owner = XCB_NONE;
-        Clock::time_point asked;
-        bool answered = true;
-    };
-
     explicit SelectionProbe(xcb_connection_t* connection)
         : connection(connection), window(xcb_generate_id(connection)) {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
         xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        questions[0].selection = Atom("CLIPBOARD");
-        questions[1].selection = XCB_ATOM_PRIMARY;
+        clipboard = Atom("CLIPBOARD");
         targets = Atom("TARGETS");
         property = Atom(kProbeProperty);
     }
@@ -121,23 +105,20 @@ private:
         return atom;
     }
 
-    // Takes the answers that have come, waiting for one until `until` at most. The targets
-    // themselves are not needed: Qt asks for them again.
-    void TakeAnswers(Clock::time_point until) {
+    // Takes the answers that have come, waiting for one until `until` at most; whether one is
+    // about `selection`. The targets themselves are not needed: Qt asks for them again.
+    bool TakeAnswer(xcb_atom_t selection, Clock::time_point until) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
         pollfd socket{xcb_get_file_descriptor(connection), POLLIN, 0};
         if (left > 0) {
             poll(&socket, 1, static_cast<int>(left));
         }
+        bool answered = false;
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
             if ((event->response_type & 0x7f) == XCB_SELECTION_NOTIFY) {
                 const auto* notify = reinterpret_cast<xcb_selection_notify_event_t*>(event);
-                for (Question& question : questions) {
-                    if (notify->selection == question.selection) {
-                        question.answered = true;
-                    }
-                }
+                answered = answered || notify->selection == selection;
                 if (notify->property != XCB_NONE) {
                     xcb_delete_property(connection, window, notify->property);
                     xcb_flush(connection);
@@ -145,11 +126,12 @@ private:
             }
             std::free(event);
         }
+        return answered;
     }
 
     xcb_connection_t* connection;
     xcb_window_t window;
-    std::array<Question, 2> questions;
+    xcb_atom_t clipboard = XCB_NONE;
     xcb_atom_t targets = XCB_NONE;
     xcb_atom_t property = XCB_NONE;
 };

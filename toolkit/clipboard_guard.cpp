@@ -86,7 +86,8 @@ public:
 
 private:
     explicit SelectionProbe(xcb_connection_t* connection)
-        : connection(connection), window(xcb_generate_id(connection)) {
+        : connection(connection)
+        , window(xcb_generate_id(connection)) {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
         xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
@@ -264,10 +265,10 @@ QMenu* MenuWithoutPaste(QLineEdit& box) {
     }
     const bool allSelected = !box.text().isEmpty() && box.selectionStart() == 0 &&
                              box.selectionLength() == box.text().size();
-    QObject::connect(
-        AddEntry(*menu, QLineEdit::tr("Select All") + ShortcutText(QKeySequence::SelectAll),
-                 "edit-select-all", !box.text().isEmpty() && !allSelected),
-        &QAction::triggered, &box, &QLineEdit::selectAll);
+    QObject::connect(AddEntry(*menu,
+                              QLineEdit::tr("Select All") + ShortcutText(QKeySequence::SelectAll),
+                              "edit-select-all", !box.text().isEmpty() && !allSelected),
+                     &QAction::triggered, &box, &QLineEdit::selectAll);
     return menu;
 }
 

@@ -62,8 +62,8 @@ protected:
 } // namespace
 
 TextBoxStyle::TextBoxStyle()
-    : panels(kPanelsKept, [](const QPixmap&) -> qsizetype { return 1; }),
-      keyboardFocus(new KeyboardFocusFilter(this)) {}
+    : panels(kPanelsKept, [](const QPixmap&) -> qsizetype { return 1; })
+    , keyboardFocus(new KeyboardFocusFilter(this)) {}
 
 void TextBoxStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);

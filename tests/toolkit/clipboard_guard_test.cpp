@@ -122,46 +122,49 @@ TEST_P(MenuWithoutPasteTest, PasteIsDisabledWhateverTheClipboardHolds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, MenuWithoutPasteTest,
-    testing::Values(BoxState{"Empty", [](QLineEdit&) {}},
-                    BoxState{"TextAndNoSelection",
-                             [](QLineEdit& box) {
-                                 box.setText(QStringLiteral("-25"));
-                                 box.setCursorPosition(1);
-                             }},
-                    BoxState{"PartSelected",
-                             [](QLineEdit& box) {
-                                 box.setText(QStringLiteral("-25"));
-                                 box.setSelection(1, 1);
-                             }},
-                    BoxState{"AllSelected",
-                             [](QLineEdit& box) {
-                                 box.setText(QStringLiteral("-25"));
-                                 box.selectAll();
-                             }},
-                    // Undo available, and after an undo Redo too.
-                    BoxState{"Edited",
-                             [](QLineEdit& box) {
-                                 box.setText(QStringLiteral("-25"));
-                                 box.insert(QStringLiteral("0"));
-                                 box.insert(QStringLiteral("1"));
-                                 box.undo();
-                             }},
-                    BoxState{"ReadOnlyPartSelected",
-                             [](QLineEdit& box) {
-                                 box.setText(QStringLiteral("-25"));
-                                 box.setSelection(0, 2);
-                                 box.setReadOnly(true);
-                             }},
-                    // Neither Cut nor Copy gives away a hidden text.
-                    BoxState{"PasswordSelected",
-                             [](QLineEdit& box) {
-                                 box.setEchoMode(QLineEdit::Password);
-                                 box.setText(QStringLiteral("-25"));
-                                 box.selectAll();
-                             }}),
-    [](const testing::TestParamInfo<BoxState>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(States, MenuWithoutPasteTest,
+                         testing::Values(BoxState{"Empty",
+                                                  [](QLineEdit&) {
+                                                  }},
+                                         BoxState{"TextAndNoSelection",
+                                                  [](QLineEdit& box) {
+                                                      box.setText(QStringLiteral("-25"));
+                                                      box.setCursorPosition(1);
+                                                  }},
+                                         BoxState{"PartSelected",
+                                                  [](QLineEdit& box) {
+                                                      box.setText(QStringLiteral("-25"));
+                                                      box.setSelection(1, 1);
+                                                  }},
+                                         BoxState{"AllSelected",
+                                                  [](QLineEdit& box) {
+                                                      box.setText(QStringLiteral("-25"));
+                                                      box.selectAll();
+                                                  }},
+                                         // Undo available, and after an undo Redo too.
+                                         BoxState{"Edited",
+                                                  [](QLineEdit& box) {
+                                                      box.setText(QStringLiteral("-25"));
+                                                      box.insert(QStringLiteral("0"));
+                                                      box.insert(QStringLiteral("1"));
+                                                      box.undo();
+                                                  }},
+                                         BoxState{"ReadOnlyPartSelected",
+                                                  [](QLineEdit& box) {
+                                                      box.setText(QStringLiteral("-25"));
+                                                      box.setSelection(0, 2);
+                                                      box.setReadOnly(true);
+                                                  }},
+                                         // Neither Cut nor Copy gives away a hidden text.
+                                         BoxState{"PasswordSelected",
+                                                  [](QLineEdit& box) {
+                                                      box.setEchoMode(QLineEdit::Password);
+                                                      box.setText(QStringLiteral("-25"));
+                                                      box.selectAll();
+                                                  }}),
+                         [](const testing::TestParamInfo<BoxState>& info) {
+                             return info.param.name;
+                         });
 
 // With no X server there is nothing to guard against: Qt's paste, as Qt does it.
 TEST(ClipboardGuardTest, AwayFromXAGuardedBoxPastesAsQtDoes) {

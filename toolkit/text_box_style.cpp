@@ -4,6 +4,8 @@
 #include "toolkit/shared_style.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -32,10 +34,48 @@ constexpr qsizetype kPanelsKept = 64;
 constexpr int kReferenceWidth = 32;
 constexpr int kPanelEnd = 12;
 
+// Gives a line edit the focus that arrives from the keyboard as focus for another reason, the one
+// for which QLineEdit::focusInEvent neither selects the text nor moves the cursor.
+class KeyboardFocusFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn || !qobject_cast<QLineEdit*>(watched)) {
+            return false;
+        }
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason: {
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(watched, &plain);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+};
+
 } // namespace
 
 TextBoxStyle::TextBoxStyle()
-    : panels(kPanelsKept, [](const QPixmap&) -> qsizetype { return 1; }) {}
+    : panels(kPanelsKept, [](const QPixmap&) -> qsizetype { return 1; })
+    , keyboardFocus(new KeyboardFocusFilter(this)) {}
+
+void TextBoxStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QLineEdit*>(widget)) {
+        widget->installEventFilter(keyboardFocus);
+    }
+}
+
+void TextBoxStyle::unpolish(QWidget* widget) {
+    widget->removeEventFilter(keyboardFocus);
+    QProxyStyle::unpolish(widget);
+}
 
 void TextBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {

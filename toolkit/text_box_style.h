@@ -13,9 +13,18 @@ namespace quiravel::toolkit {
 // background and frame, antialiased rounded rectangles that are slow to rasterize) is drawn once
 // for each size, state, palette and device pixel ratio, and copied from a pixmap after that. A
 // form full of text boxes of a few sizes then repaints its boxes at the cost of their text.
+//
+// It also keeps the text of a line edit as it is when the focus arrives from the keyboard (Tab,
+// Backtab or a shortcut): Qt would select all of it, and a screen reader then says so on arrival
+// and again on leaving. The cursor stays where it was.
 class TextBoxStyle : public QProxyStyle {
 public:
     TextBoxStyle();
+
+    using QProxyStyle::polish;
+    using QProxyStyle::unpolish;
+    void polish(QWidget* widget) override;
+    void unpolish(QWidget* widget) override;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
@@ -31,6 +40,9 @@ private:
         }
     };
     mutable LookCache<PanelKey, QPixmap> panels;
+    // The event filter of the line edits polished, which turns their keyboard focus in into focus
+    // in for no reason in particular.
+    QObject* keyboardFocus;
 
     // The panel of `frame`, of `key`, at (0, 0) of a transparent pixmap.
     QPixmap Panel(const QStyleOptionFrame& frame, const PanelKey& key, const QWidget* widget) const;

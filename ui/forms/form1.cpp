@@ -3,6 +3,7 @@
 #include "model/plot.h"
 #include "model/settings.h"
 
+#include "toolkit/clipboard_guard.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/text_box_style.h"
@@ -69,6 +70,7 @@ QLineEdit* MakeTextBox(toolkit::Form* form, const QString& name, const QString& 
     auto* box = new QLineEdit(form);
     box->setObjectName(name);
     box->setStyle(toolkit::SharedTextBoxStyle());
+    toolkit::GuardClipboard(*box);
     form->Place(box, twips);
     // Numbers in the locale of the readouts' format, which is the default when the form is made.
     box->setLocale(QLocale());

@@ -87,12 +87,22 @@ std::string DescribeExtents(const PlotExtents& e) {
     return text.str();
 }
 
-// Draws `kept` at `extents` and compares its calls with the sweep of its input there. Returns a
-// description of the first difference, or nothing.
-std::optional<std::string> Compare(KeptFlight& kept, const PlotExtents& extents) {
+// How many comparisons drew all the positions of their sweep, some of them, or none.
+struct Tally {
+    int whole = 0;
+    int part = 0;
+    int none = 0;
+};
+
+// Draws `kept` at `extents` and compares its calls with the sweep of its input there, whose
+// positions number `positions`. Returns a description of the first difference, or nothing.
+std::optional<std::string> Compare(KeptFlight& kept, const PlotExtents& extents,
+                                   std::size_t positions, Tally& tally) {
     RecordingSurface sweep;
     TimeSweep(kept.Input(), extents, sweep, nullptr, kFadedTrajectoryColours);
-    const std::vector<PointCall> expected = ExpectedPoints(sweep.Points());
+    const std::vector<PointCall> all = sweep.Points();
+    ++(all.size() == positions ? tally.whole : all.empty() ? tally.none : tally.part);
+    const std::vector<PointCall> expected = ExpectedPoints(all);
     RecordingSurface drawn;
     kept.Draw(extents, drawn, kFadedTrajectoryColours);
     const std::vector<PointCall> points = drawn.Points();
@@ -157,6 +167,7 @@ TEST(KeptFlightProperties, DrawsTheSweepsPixelsForRandomPressesAndExtents) {
     std::mt19937_64 random(0x6b65'7074'666cULL);
     int failures = 0;
     int pressed = 0;
+    Tally tally;
     while (pressed < kPresses && failures < 5) {
         const SimulationInput input = InputOf(RandomSettings(random));
         const SimulationInput later = InputOf(RandomSettings(random));
@@ -179,7 +190,8 @@ TEST(KeptFlightProperties, DrawsTheSweepsPixelsForRandomPressesAndExtents) {
         extents.push_back(MovedByPartOfAPixel(own, random));
         extents.push_back(own);
         for (const PlotExtents& e : extents) {
-            if (const std::optional<std::string> failure = Compare(kept, e)) {
+            if (const std::optional<std::string> failure =
+                    Compare(kept, e, press->Flight.size(), tally)) {
                 ADD_FAILURE() << "press " << pressed << ": " << *failure;
                 ++failures;
                 break;
@@ -187,6 +199,13 @@ TEST(KeptFlightProperties, DrawsTheSweepsPixelsForRandomPressesAndExtents) {
         }
     }
     EXPECT_EQ(pressed, kPresses);
+    // Not only flights drawn whole or not at all: many leave the area on the way.
+    EXPECT_GT(tally.part, kPresses);
+    EXPECT_GT(tally.whole, kPresses);
+    EXPECT_GT(tally.none, kPresses / 10);
+    RecordProperty("drawn whole", tally.whole);
+    RecordProperty("drawn in part", tally.part);
+    RecordProperty("drawn not at all", tally.none);
 }
 
 // Extents at which the map overflows or gives no number for most positions, or for all: a span of
@@ -197,6 +216,7 @@ TEST(KeptFlightProperties, DrawsTheSweepsPixelsForRandomPressesAndExtents) {
 struct DegenerateCase {
     const char* name;
     PlotExtents extents;
+    bool drawsSome; // a point of the flights below maps into the area
 };
 
 class KeptFlightDegenerateExtentsTest : public testing::TestWithParam<DegenerateCase> {};
@@ -207,14 +227,18 @@ TEST_P(KeptFlightDegenerateExtentsTest, DrawsWhatTheSweepDraws) {
         InputOf({0, 0, 0, 0, 0, 0, 90, 0, 50, 0, 10}),
         InputOf({0, 3, -100, 100, 100, -100, 45, -90, 100, 0, 50}),
     };
+    std::size_t drawn = 0;
     for (const SimulationInput& input : inputs) {
         NullSurface frame;
         const std::optional<PressResult> press = PlotPress(input, frame, PlainFormat{});
         ASSERT_TRUE(press.has_value());
         KeptFlight kept(input, press->Extents, press->Flight);
-        EXPECT_EQ(Compare(kept, GetParam().extents), std::nullopt);
-        EXPECT_EQ(Compare(kept, press->Extents), std::nullopt);
+        Tally tally;
+        EXPECT_EQ(Compare(kept, GetParam().extents, press->Flight.size(), tally), std::nullopt);
+        drawn += kept.PointCount();
+        EXPECT_EQ(Compare(kept, press->Extents, press->Flight.size(), tally), std::nullopt);
     }
+    EXPECT_EQ(drawn > 0, GetParam().drawsSome);
 }
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -222,14 +246,17 @@ constexpr double kTiny = std::numeric_limits<double>::denorm_min();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeptFlightDegenerateExtentsTest,
-    testing::Values(DegenerateCase{"span_1e_300_at_x_0", {0, 1e-300, -1, 200}},
-                    DegenerateCase{"spans_1e_300", {-1e-300, 0, -1e-300, 1e-300}},
-                    DegenerateCase{"subnormal_spans", {0, kTiny, 0, kTiny}},
-                    DegenerateCase{"spans_beyond_the_largest_double",
-                                   {-1e308, 1e308, -1e308, 1e308}},
-                    DegenerateCase{"infinite_bounds", {-kInf, kInf, -kInf, kInf}},
-                    DegenerateCase{"one_infinite_bound", {0, kInf, -100, 100}},
-                    DegenerateCase{"huge_and_tiny", {-1e300, 1e300, 0, 1e-300}}),
+    testing::Values(
+        // The flight at rest at the origin (and the other's launch point) maps onto a bound or
+        // between them, the rest overflows.
+        DegenerateCase{"span_1e_300_at_x_0", {0, 1e-300, -1, 200}, true},
+        DegenerateCase{"spans_1e_300", {-1e-300, 0, -1e-300, 1e-300}, true},
+        DegenerateCase{"subnormal_spans", {0, kTiny, 0, kTiny}, true},
+        DegenerateCase{"huge_and_tiny", {-1e300, 1e300, 0, 1e-300}, true},
+        // Infinity over infinity: no position maps to a number.
+        DegenerateCase{"spans_beyond_the_largest_double", {-1e308, 1e308, -1e308, 1e308}, false},
+        DegenerateCase{"infinite_bounds", {-kInf, kInf, -kInf, kInf}, false},
+        DegenerateCase{"one_infinite_bound", {0, kInf, -100, 100}, false}),
     [](const testing::TestParamInfo<DegenerateCase>& info) { return info.param.name; });
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-// A press's flight kept to be drawn again under later presses: its launches, and the pixels its
-// time sweep draws at the extents it was last drawn at, less those that draw nothing new.
+// A press's flight kept to be drawn again under later presses: the positions of its time sweep,
+// and the pixels they draw at the extents it was last drawn at, less those that draw nothing new.
 
 #include "model/extents.h"
 #include "model/surface.h"
@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace quiravel {
 
@@ -39,14 +40,13 @@ private:
     using Point = std::uint32_t;
     static constexpr Point kSecond = 0x80000000;
 
+    // Works the points out anew at `extents`, position by position, as the sweep draws them.
     void MapPoints(const PlotExtents& extents);
-    // The same, every step worked out as the sweep does it: for a flight that leaves the area.
-    void MapPointByPoint(const PlotExtents& extents);
 
     SimulationInput input;
-    Trajectory trajectories[2];
-    int sweepStart = 0;
-    // The first step of the sweep at which each projectile is in flight; it stays so to the last.
+    // Each projectile's positions at the steps of its sweep, from its first step in flight
+    // (firstStep, which it stays in flight from to the last) to the last, taken from the record.
+    std::vector<WorldPoint> positions[2];
     int firstStep[2] = {kLastSweepStep + 1, kLastSweepStep + 1};
     PlotExtents mappedAt; // the extents the points are at
     // Room for a point at every position of the sweep, the first `count` of them drawn.

@@ -125,13 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
                  Input(Launch(0, -100, -100, -90, 0), Launch(0, -100, -100, -90, 50), 25)}),
     test::RowName());
 
-// A kept flight found again at other extents works out most of its pixels in single precision,
-// and in the sweep's own arithmetic those that lie too near a pixel's edge or a bound of the plot
-// area to be sure. Here flights that stay on an edge, turn at their apex, meet or pass several
-// pixels a step, each drawn at extents that shrink and grow about its middle (where its pixels
-// grow too large or too small for single precision to be sure of any), cut it off the plot area,
-// draw its ends a hair outside on a bound, and zoom into the apex and the launch, one after the
-// other (so that each is mapped anew from the last), against every point of the sweep there.
+// A kept flight found again at other extents maps its positions there anew. Here flights that
+// stay on an edge, turn at their apex, meet or pass several pixels a step, each drawn at extents
+// that shrink and grow about its middle, cut it off the plot area, draw its ends a hair outside on
+// a bound, and zoom into the apex and the launch, one after the other (so that each is mapped anew
+// from the last), against every point of the sweep there.
 class KeptFlightRemapTest : public KeptPressTest {};
 
 std::vector<PlotExtents> ZoomsAbout(const PlotExtents& own) {

@@ -62,7 +62,7 @@ public:
         float x2 = 0;
         float y2 = 0;
         QString text;                // lines parted by '\n'
-        std::optional<QRect> placed; // pixels of the drawing
+        std::optional<QRect> placed = std::nullopt; // pixels of the drawing
         bool leader = false;
         bool translucent = false;
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <utility>
 
 namespace quiravel::toolkit {
 
@@ -199,9 +200,22 @@ NotePlace NotePlacer::Place(const QSize& size, const QRect& given) {
     // Every position inside the area, or only its top-left corner for a note larger than it.
     const int lastX = std::max(area.left(), area.right() + 1 - w);
     const int lastY = std::max(area.top(), area.bottom() + 1 - h);
+    // Rows by their distance from the subject's centre, so that the search ends at the first row
+    // farther off than the nearest free place found.
+    std::vector<std::pair<double, int>> rows;
+    rows.reserve(static_cast<std::size_t>(lastY - area.top() + 1));
+    for (int y = area.top(); y <= lastY; ++y) {
+        const double dy = std::max({0.0, y - centre.y(), centre.y() - (y + h)});
+        rows.emplace_back(dy * dy, y);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     QRect found;
     nearestDistance = std::numeric_limits<double>::infinity();
-    for (int y = area.top(); y <= lastY; ++y) {
+    for (const auto& [rowDistance, y] : rows) {
+        if (rowDistance >= nearestDistance) {
+            break;
+        }
         for (int x = area.left(); x <= lastX; ++x) {
             const QRect candidate = box(x, y);
             if (TakenIn(candidate) == 0) {

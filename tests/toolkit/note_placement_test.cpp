@@ -261,5 +261,136 @@ INSTANTIATE_TEST_SUITE_P(
                       {{Kind::LeastCovered, QRect(150, 100, 60, 16), 1}}}),
     test::RowName());
 
+// At each zoom and pixel ratio, a note placed in the pixels of the drawing that NoteSize asks for
+// stands inside their device pixels, and its text has the room it has unplaced.
+struct GeometryCase : test::NamedRow {
+    double zoom;
+    double ratio;
+};
+
+class PlacedNoteBoxTest : public testing::TestWithParam<GeometryCase> {};
+
+TEST_P(PlacedNoteBoxTest, StaysInsideItsPixelsWithRoomForItsText) {
+    const GeometryCase& c = GetParam();
+    const DrawingGeometry geometry(c.zoom, c.ratio,
+                                   QSize(static_cast<int>(std::ceil(400 * c.zoom)),
+                                         static_cast<int>(std::ceil(333 * c.zoom))));
+    FiguresOverlay::Note note{3000, 2000, 3000, 2000, QStringLiteral("12,3 en t = 2,36")};
+    const QRect unplaced = FiguresOverlay::NoteBox(note, geometry);
+    for (const QPoint corner : {QPoint(41, 34), QPoint(123, 77), QPoint(250, 251)}) {
+        const QRect pixels(corner, FiguresOverlay::NoteSize(note, geometry));
+        note.placed = pixels;
+        const QRect box = FiguresOverlay::NoteBox(note, geometry);
+        EXPECT_GE(box.width(), unplaced.width());
+        EXPECT_GE(box.height(), unplaced.height());
+        // Device pixels from floor(i x zoom x ratio) for pixel i of the drawing.
+        const double scale = c.zoom * c.ratio;
+        EXPECT_GE(box.left() * c.ratio, std::floor(pixels.left() * scale));
+        EXPECT_GE(box.top() * c.ratio, std::floor(pixels.top() * scale));
+        EXPECT_LE((box.right() + 1) * c.ratio, std::floor((pixels.right() + 1) * scale));
+        EXPECT_LE((box.bottom() + 1) * c.ratio, std::floor((pixels.bottom() + 1) * scale));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Geometries, PlacedNoteBoxTest,
+                         testing::Values(GeometryCase{"at100", 1, 1},
+                                         GeometryCase{"at125", 1.25, 1},
+                                         GeometryCase{"at125_ratio2", 1.25, 2},
+                                         GeometryCase{"at150_ratio1_5", 1.5, 1.5},
+                                         GeometryCase{"at175_ratio1_25", 1.75, 1.25},
+                                         GeometryCase{"at300_ratio2", 3, 2}),
+                         test::RowName());
+
+// A shown box of the main form's plot size at a zoom, with blue points filling the pixels where
+// two notes are placed: one translucent with a leader to its subject, one opaque.
+struct NoteZoom : test::NamedRow {
+    int percent;
+};
+
+class PlacedNotePaintTest : public testing::TestWithParam<NoteZoom> {
+protected:
+    PlacedNotePaintTest() {
+        EXPECT_EQ(test::ZoomUpTo(GetParam().percent), GetParam().percent);
+        const double zoom = Zoom::Instance().Factor();
+        box = std::make_unique<PictureBox>();
+        box->resize(static_cast<int>(402 * zoom), static_cast<int>(335 * zoom));
+        box->AddOverlay(figures);
+        box->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        const DrawingGeometry geometry = box->Geometry();
+        translucent = {4500, 3750, 4500, 3750, QStringLiteral("12,3 en t = 2,36")};
+        translucent.placed = QRect(QPoint(60, 40), FiguresOverlay::NoteSize(translucent, geometry));
+        translucent.leader = true;
+        translucent.translucent = true;
+        opaque = {1500, 4000, 1500, 4000, QStringLiteral("t = 4,10")};
+        opaque.placed = QRect(QPoint(60, 150), FiguresOverlay::NoteSize(opaque, geometry));
+        for (const QRect& pixels : {*translucent.placed, *opaque.placed}) {
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                    box->Point(x * 15 + 7.5f, y * 15 + 7.5f, kBlue);
+                }
+            }
+        }
+    }
+    ~PlacedNotePaintTest() override {
+        box.reset();
+        Zoom::Instance().Reset();
+    }
+
+    QImage Shown() const {
+        return box->grab(box->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage Kept() const { return box->Drawing().convertToFormat(QImage::Format_RGB32); }
+
+    static constexpr Rgb kBlue{0, 0, 225};
+    FiguresOverlay::Note translucent;
+    FiguresOverlay::Note opaque;
+    FiguresOverlay figures;
+    std::unique_ptr<PictureBox> box;
+};
+
+TEST_P(PlacedNotePaintTest, PaintsInItsPixelsWithItsLeaderAndOpacity) {
+    const QImage kept = Kept();
+    figures.SetFigures({{}, {}, {}, {translucent, opaque}});
+    figures.SetShown(true);
+    const QImage shown = Shown();
+    const DrawingGeometry geometry = box->Geometry();
+    const QRegion differ = test::PixelDifferences(shown, kept);
+    EXPECT_TRUE((differ - figures.Covers(geometry)).isEmpty()) << "painted outside what it covers";
+
+    const QRect translucentBox = FiguresOverlay::NoteBox(translucent, geometry);
+    const QRect opaqueBox = FiguresOverlay::NoteBox(opaque, geometry);
+    // The leader runs from the translucent box's corner down and right to its subject's pixel
+    // (300, 250), a pixel of the drawing wide.
+    const QPointF subject = geometry.PixelCentre(4500, 3750);
+    const QPointF reach = QPointF(2, 2) * geometry.Zoom();
+    const QRect leaderBounds =
+        QRectF(translucentBox.bottomRight() - reach, subject + reach).toAlignedRect();
+    EXPECT_TRUE((differ - translucentBox - opaqueBox - leaderBounds).isEmpty());
+    const QRect nearSubject =
+        QRectF(subject - QPointF(3, 3) * geometry.Zoom(), subject).toAlignedRect();
+    EXPECT_TRUE(differ.intersects(nearSubject)) << "no leader reaching the subject";
+
+    // In the padding inside each border: the tooltip's base colour, 40 % over the blue points
+    // where translucent.
+    const QColor base = QToolTip::palette().color(QPalette::ToolTipBase);
+    const auto at = [&shown](const QRect& note) {
+        return shown.pixelColor(
+            ((note.topLeft() + QPointF(2.5, 2.5)) * shown.devicePixelRatio()).toPoint());
+    };
+    EXPECT_EQ(at(opaqueBox), base);
+    const QColor blended = at(translucentBox);
+    EXPECT_NEAR(blended.red(), 0.4 * base.red(), 2);
+    EXPECT_NEAR(blended.green(), 0.4 * base.green(), 2);
+    EXPECT_NEAR(blended.blue(), 0.4 * base.blue() + 0.6 * 225, 2);
+
+    figures.SetShown(false);
+    EXPECT_TRUE(Shown() == kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, PlacedNotePaintTest,
+                         testing::Values(NoteZoom{"at100", 100}, NoteZoom{"at300", 300}),
+                         test::RowName());
+
 } // namespace
 } // namespace quiravel::toolkit

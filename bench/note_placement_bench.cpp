@@ -1,7 +1,7 @@
 // Notes placed over a plot of two flights of 4801 points and twelve labels: six notes beside the
-// flights, as an aid names its points (the placer made from the plot each time, its cost
-// included, about 100 us of it: notes/placer_of_two_flights), and one note too large for any free
-// place, which tries every position twice. The time of one placement is the time over `notes`.
+// flights, as an aid names its points, the placer made from the plot each time (its cost alone is
+// notes/placer_of_two_flights); and one note too large for any free place, which tries every
+// position twice. The time of one placement is the time over `notes`.
 
 #include "toolkit/note_placement.h"
 

@@ -61,7 +61,7 @@ public:
         float y1 = 0;
         float x2 = 0;
         float y2 = 0;
-        QString text;                // lines parted by '\n'
+        QString text;                               // lines parted by '\n'
         std::optional<QRect> placed = std::nullopt; // pixels of the drawing
         bool leader = false;
         bool translucent = false;

@@ -2,12 +2,14 @@
 
 #include "model/surface.h"
 #include "toolkit/drawing_geometry.h"
+#include "toolkit/note_placement.h"
 #include "toolkit/overlay.h"
 
 #include <QRect>
 #include <QRegion>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -50,12 +52,26 @@ public:
     // they are equal): below it where the note fits there, else above it where it fits, else on
     // the side with more room; to the right of it, or to its left where it does not fit on the
     // right; then pushed inside the drawing area.
+    //
+    // A placed note (toolkit::NotePlacer) stands in the pixels of the drawing it was given
+    // instead, grown only where its text needs more at another zoom than at the one it was placed
+    // at; a leader joins it to its subject, and a translucent one is painted at 40 % opacity.
     struct Note {
         float x1 = 0;
         float y1 = 0;
         float x2 = 0;
         float y2 = 0;
-        QString text; // lines parted by '\n'
+        QString text;                               // lines parted by '\n'
+        std::optional<QRect> placed = std::nullopt; // pixels of the drawing
+        bool leader = false;
+        bool translucent = false;
+
+        // Takes the place, its leader and its translucency.
+        void PlaceAt(const NotePlace& place) {
+            placed = place.box;
+            leader = place.needsLeader;
+            translucent = place.translucent;
+        }
         friend bool operator==(const Note&, const Note&) = default;
     };
     // Painted in this order: lines, rings, crosses, then notes over them.
@@ -74,6 +90,9 @@ public:
     // The box a note stands in at the geometry, border included, in device-independent pixels of
     // the drawing area.
     static QRect NoteBox(const Note& note, const DrawingGeometry& geometry);
+    // The pixels of the drawing a note's text needs at the geometry, to place it with: at that
+    // geometry its box then stays inside the pixels it is given.
+    static QSize NoteSize(const Note& note, const DrawingGeometry& geometry);
 
     void Paint(QPainter& painter, const DrawingGeometry& geometry) const override;
     QRegion Covers(const DrawingGeometry& geometry) const override;

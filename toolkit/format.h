@@ -7,11 +7,20 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 namespace quiravel::toolkit {
 
 // The locale's decimal digits with its minus sign when negative, and no group separator: "-90"
 // in the C and Spanish locales, the same number in Arabic-Indic digits in Egyptian Arabic.
 QString IntegerText(int value, const QLocale& locale);
+
+// The whole number from min to max, both included, that `typed` reads as in the locale; none for
+// anything else. It takes the locale's digits or the ASCII ones (not both in one number), a sign
+// before them (the locale's minus or plus, '-', U+2212 or '+'), and spaces around; direction marks
+// are ignored wherever they stand. Group separators, decimals and inner spaces are not whole
+// numbers.
+std::optional<int> ParseWholeNumber(const QString& typed, const QLocale& locale, int min, int max);
 
 // One decimal with the locale's decimal separator and no group separator. A value that rounds to
 // zero reads as zero without a sign, never "-0.0".

@@ -93,11 +93,14 @@ std::optional<double> OnFlight(double d, double duration) {
     return std::clamp(d, 0.0, duration);
 }
 
-// Adds the point where `first`, projectile 1, is at t1, and projectile 2 at t2.
+// Adds the point where `first`, projectile 1, is at t1, and projectile 2 at t2, unless both times
+// lie within kSameCrossingTime of a point already listed: then the two are one point, found twice
+// by rounding (a touch whose double root came out as two, or two roots that met at an end).
 void AddCrossing(PathCrossings& crossings, const Trajectory& first, double t1, double t2) {
     for (const PathCrossing& known : crossings.List()) {
-        if (known.T1 == t1 && known.T2 == t2) {
-            return; // two roots that met at one end of a path
+        if (std::abs(known.T1 - t1) <= kSameCrossingTime &&
+            std::abs(known.T2 - t2) <= kSameCrossingTime) {
+            return;
         }
     }
     crossings.Points[crossings.Count++] = {first.At(t1), t1, t2};

@@ -61,13 +61,20 @@ struct PathCrossings {
     std::span<const PathCrossing> List() const { return {Points.data(), Count}; }
 };
 
+// Two crossings found whose times for projectile 1 and for projectile 2 both lie this close are one
+// point found twice by rounding, and listed once: rounding alone leaves them at most about 1e-11
+// apart, two distinct crossings at least about 1e-2, and 1e-9 moves a projectile by less than
+// 1e-6, far below a pixel of any plot (docs/development.md, Numerics).
+inline constexpr double kSameCrossingTime = 1e-9;
+
 // The points where the two drawn paths meet, each with the time at which each projectile passes
 // it; only points with T1 in [LaunchTime1, final time] and T2 in [LaunchTime2, final time] count.
 // Solved in closed form: equal x gives one elapsed time as a linear function of the other, and
-// equal y then a quadratic in one of them (SolveQuadratic). A point where the paths only touch is
-// listed once. A point at an end of a drawn path within 1e-9 of its time counts, at that end.
-// Identical launches (the same X0, Y0 and launch velocity) give SamePath; a projectile that does
-// not fly (launched after the final time) has no path, and then there are no points.
+// equal y then a quadratic in one of them (SolveQuadratic). A point where the paths touch or cross
+// is listed once, however its roots come out (kSameCrossingTime). A point at an end of a drawn path
+// within 1e-9 of its time counts, at that end. Identical launches (the same X0, Y0 and launch
+// velocity) give SamePath; a projectile that does not fly (launched after the final time) has no
+// path, and then there are no points.
 PathCrossings CrossingsOf(const SimulationInput& input);
 
 } // namespace quiravel

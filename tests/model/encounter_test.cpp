@@ -291,9 +291,42 @@ INSTANTIATE_TEST_SUITE_P(
                      PathsMeeting::AtPoints,
                      {{0, 0, 0, 2},
                       {29.87947749884943, 8.006319105195944, 2.11280199615583, 4.987960423184347}}},
+        // Near tangency: the paths cross twice 0.0034 apart in T1 and 0.04 apart across, less than
+        // a pixel of this plot (about 800 high), and still two crossings.
+        CrossingCase{
+            "twice_close_together",
+            Input(Launch(0, 15, -70, -57, 9), Launch(0, 0, -42, -58, 33), 10),
+            PathsMeeting::AtPoints,
+            {{16.431582553944511, -72.622409961111146, 0.29205636725866861, 0.9396311173385058},
+             {16.4482950317047, -72.657960530488309, 0.2954658706289655, 0.94058681129553925}}},
+        // From one point in one direction at two speeds, the paths differ in height by
+        // 4.9 x^2 (1 / v1^2 - 1 / v2^2) / cos^2(angle) at x across from it: they touch at the start
+        // and nowhere else, a double root that rounding may split.
+        CrossingCase{"touch_at_a_shared_start_level",
+                     Input(Launch(0, 0, 50, 0, 10), Launch(0, 0, 50, 0, 20), 4),
+                     PathsMeeting::AtPoints,
+                     {{0, 50, 0, 0}}},
+        // The settings 0 0 0 0 0 0 30 30 5 65 5: the quadratic's middle coefficient comes out
+        // about 1e-16 instead of 0, and its two roots 1e-17 apart.
+        CrossingCase{"touch_at_a_shared_start_30_degrees",
+                     Input(Launch(0, 0, 0, 30, 5), Launch(0, 0, 0, 30, 65), 5),
+                     PathsMeeting::AtPoints,
+                     {{0, 0, 0, 0}}},
+        CrossingCase{"touch_at_a_shared_start_launched_later",
+                     Input(Launch(0, -20, 10, -85, 15), Launch(5, -20, 10, -85, 20), 8),
+                     PathsMeeting::AtPoints,
+                     {{-20, 10, 0, 5}}},
+        CrossingCase{"touch_at_a_shared_start_launched_earlier",
+                     Input(Launch(20, 90, -25, -50, 25), Launch(15, 90, -25, -50, 20), 50),
+                     PathsMeeting::AtPoints,
+                     {{90, -25, 20, 15}}},
         CrossingCase{"apart",
                      Input(Launch(0, -50, -20, 60, 40), Launch(3, 30, 80, -10, 25), 9),
                      PathsMeeting::AtPoints,
+                     {}},
+        CrossingCase{"identical_launches",
+                     Input(Launch(4, -35, 60, -20, 55), Launch(4, -35, 60, -20, 55), 9),
+                     PathsMeeting::SamePath,
                      {}},
         CrossingCase{"same_path_launched_later",
                      Input(Launch(0, 10, 5, 30, 20), Launch(3, 10, 5, 30, 20), 8),

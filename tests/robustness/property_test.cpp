@@ -1,5 +1,7 @@
 #include "robustness/press_invariants.h"
 
+#include "model/encounter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,6 +131,42 @@ TEST(PressProperties, HoldForAMillionSeededRandomInputs) {
     const double sigma = std::sqrt(expected * (1 - expected) / static_cast<double>(count));
     EXPECT_NEAR(static_cast<double>(outcome.plotted) / static_cast<double>(count), expected,
                 5 * sigma);
+}
+
+// Over random settings on steps of 5, each also with projectile 2 launched from projectile 1's
+// point in its direction, where the paths touch at the start: no crossing is listed twice, that is
+// no two listed crossings have both their times within kSameCrossingTime.
+TEST(CrossingProperties, NoTwoListedCrossingsAreOnePoint) {
+    constexpr std::uint64_t kInputs = 200'000;
+    std::uint64_t touching = 0;
+    for (std::uint64_t i = 0; i < kInputs; ++i) {
+        SettingValues values = SeededSettingValues(0xc805'5ed, i);
+        for (int& v : values) {
+            v = 5 * static_cast<int>(std::lround(v / 5.0));
+        }
+        SettingValues shared = values;
+        shared[3] = shared[2]; // x
+        shared[5] = shared[4]; // y
+        shared[7] = shared[6]; // angle
+        for (const bool touch : {false, true}) {
+            const SettingValues& v = touch ? shared : values;
+            const SimulationInput input = InputOf(v);
+            const PathCrossings crossings = CrossingsOf(input);
+            if (crossings.Count == 2) {
+                const PathCrossing& first = crossings.Points[0];
+                const PathCrossing& second = crossings.Points[1];
+                EXPECT_TRUE(std::abs(first.T1 - second.T1) > kSameCrossingTime ||
+                            std::abs(first.T2 - second.T2) > kSameCrossingTime)
+                    << Describe(input);
+            }
+            if (touch && crossings.Count > 0 && crossings.Points[0].Point.x == v[2] &&
+                crossings.Points[0].Point.y == v[4]) {
+                ++touching;
+            }
+        }
+    }
+    // Both fly in about a third of the inputs, and then mostly touch at the shared start.
+    EXPECT_GT(touching, kInputs / 10);
 }
 
 } // namespace

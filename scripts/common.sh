@@ -9,8 +9,7 @@ BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 # "#" starting a comment. run: build and run the program; tests: the tests' and benchmarks'
 # libraries; gui: an X server and tools to drive it; screen_reader: the accessibility bus of the
 # screen-reader tests, Orca and its speech; sound: a sound server and its recorder; fuzz: clang
-# and libFuzzer; packaging: the validators
-# and the Debian package's tools.
+# and libFuzzer; packaging: the validators and the Debian package's tools.
 read_packages() {
     local list files=()
     for list in "$@"; do

@@ -8,8 +8,8 @@ BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 # The Debian 12 packages of the named lists, scripts/packages/<name>.txt: one package per line,
 # "#" starting a comment. run: build and run the program; tests: the tests' and benchmarks'
 # libraries; gui: an X server and tools to drive it; screen_reader: the accessibility bus of the
-# screen-reader tests, Orca and its speech; fuzz: clang and libFuzzer; packaging: the validators
-# and the Debian package's tools.
+# screen-reader tests, Orca and its speech; sound: a sound server and its recorder; fuzz: clang
+# and libFuzzer; packaging: the validators and the Debian package's tools.
 read_packages() {
     local list files=()
     for list in "$@"; do

@@ -21,6 +21,8 @@ FUZZ_SECONDS=${FUZZ_SECONDS:-30}
 export QT_QPA_PLATFORM=offscreen
 # Every package list is installed above, the screen reader's too: its test must run, not skip.
 export QUIRAVEL_REQUIRE_SCREEN_READER=1
+# And the sound server of the sound test (scripts/packages/sound.txt).
+export QUIRAVEL_REQUIRE_SOUND=1
 
 run_ctest() {
     ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" "$@"

@@ -1,6 +1,7 @@
 #include "ui/aids/motion_graphs.h"
 
 #include "model/extents.h"
+#include "model/flight_data.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picture_box.h"
 #include "ui/aids/flight_data_copy.h"
@@ -337,7 +338,8 @@ void MotionGraphs::CopyData() const {
     if (!input) {
         return;
     }
-    QApplication::clipboard()->setMimeData(TableMimeData(FlightDataTable(*input, format)));
+    QApplication::clipboard()->setMimeData(
+        TableMimeData(FlightDataTable(FlightData(*input), format)));
 }
 
 } // namespace quiravel::ui

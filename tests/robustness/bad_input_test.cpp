@@ -5,6 +5,7 @@
 #include "ui/forms/form1.h"
 
 #include "model/settings.h"
+#include "toolkit/format.h"
 #include "toolkit/picture_box.h"
 
 #include "support/cases.h"
@@ -177,7 +178,21 @@ TEST_P(BadInputTest, ChangesNothingThatAceptarComputesOrDraws) {
             EXPECT_NE(typed[n - 1], textsBefore[n - 1]) << "Text" << n;
         }
     }
-    EXPECT_EQ(Values(typedInto), Values(untouched)) << "a scroll bar moved";
+    // A mirror box hands its bar a whole number in the bar's range when its editing finishes
+    // (Enter, or the focus leaving it: every mirror has lost it to the readouts by now), and puts
+    // the bar's value back otherwise: whatever was typed, each shows the value its bar holds, the
+    // one a press uses. The untouched form then takes the same values, so that both press alike.
+    for (int n = 1; n <= 11; ++n) {
+        EXPECT_EQ(Box(typedInto, n)->text(),
+                  toolkit::IntegerText(Bar(typedInto, n)->value(), Box(typedInto, n)->locale()))
+            << "Text" << n;
+        Bar(untouched, n)->setValue(Bar(typedInto, n)->value());
+    }
+    if (!bad.text.contains(QLatin1Char('\b'))) {
+        // Without a backspace, no bad text leaves a whole number in a box.
+        EXPECT_EQ(Values(typedInto), std::vector<int>(kScrollValues.begin(), kScrollValues.end()))
+            << "a scroll bar moved";
+    }
 
     // A final time of 0 cannot be plotted: the press changes nothing, not even the readouts that
     // hold what was typed.

@@ -7,6 +7,7 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/text_box_style.h"
+#include "toolkit/whole_number_box.h"
 #include "ui/actions.h"
 #include "ui/aids/announcements.h"
 #include "ui/aids/plot_aids.h"
@@ -201,6 +202,13 @@ Form1::Form1()
             this->*setting->bar = bar;
             this->*setting->mirror = mirror;
             connect(bar, &QScrollBar::valueChanged, this, setting->change);
+            // A whole number typed into the mirror moves its bar; anything else is put back.
+            toolkit::ConnectWholeNumberBox(*mirror, *bar);
+            const QString range = QStringLiteral("Valor entero de %1 a %2")
+                                      .arg(toolkit::IntegerText(bar->minimum(), mirror->locale()),
+                                           toolkit::IntegerText(bar->maximum(), mirror->locale()));
+            mirror->setToolTip(range);
+            mirror->setAccessibleDescription(range);
             focusOrder << bar << mirror;
             // Names for screen readers: a bar and its mirror say their row and projectile; the
             // final time is common to both projectiles.

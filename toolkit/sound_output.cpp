@@ -16,7 +16,7 @@ SoundDevice* Device(QString& error) {
     static QPluginLoader* loader = nullptr;
     static SoundDevice* device = nullptr;
     if (device) {
-        return device;
+        return loader ? device : nullptr;
     }
     const QString app = QCoreApplication::applicationDirPath();
     // Beside the program in the build tree, in its library folder once installed, or in a folder

@@ -41,7 +41,12 @@ public:
                     const QWidget* widget = nullptr) const override;
 
 private:
-    // Draws as the base style does, but when the base style is Fusion (Qt's own, which Qt picks
+    // Draws as the base style does, but for an enabled bar's thumb: within the thumb's rectangle, a
+    // dark edge (light in a dark palette) kThumbEdge pixels wide at 100 % around the base style's
+    // thumb, which stands out from the track by 3:1 or more. A disabled bar is the base style's.
+    void DrawBar(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                 const QWidget* widget) const;
+    // Draws as DrawBar does, but when the base style is Fusion (Qt's own, which Qt picks
     // without a desktop theme) keeps a horizontal bar on the calling thread. Qt 6.4 hands a fill of
     // 96 or more spans (runs of pixels) to its thread pool and waits for it; Fusion strokes a bar's
     // groove with gradient lines as long as the bar, so every bar of 96 pixels or more went through

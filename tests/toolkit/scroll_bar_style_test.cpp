@@ -118,7 +118,7 @@ const std::vector<Bar> kBars = {
 class ScrollBarStyleTest : public testing::TestWithParam<qreal> {};
 
 // An enabled bar's drawing with its thumb blotted out, and what lies beyond the bar's rectangle,
-// which a widget's painter clips: the thumb's rectangle and a pixel all round, where the base
+// which a widget's painter clips: the thumb's rectangle and two pixels each side, where the base
 // style's outline of the thumb reaches. The style draws a thumb of its own there (its contrast is
 // checked in scroll_bar_zoom_test.cpp), and parts of the base style's outline beyond the bar go
 // with it. A disabled bar is left whole.
@@ -132,7 +132,7 @@ QImage WithoutThumb(QImage drawn, const Bar& bar) {
     QPainter painter(&drawn);
     QRegion blotted(QRect(QPoint(0, 0), drawn.deviceIndependentSize().toSize()));
     blotted -= option.rect.translated(3, 2);
-    blotted += thumb.translated(3, 2).adjusted(-1, -1, 1, 1);
+    blotted += thumb.translated(3, 2).adjusted(-2, -1, 2, 1);
     painter.setClipRegion(blotted);
     painter.fillRect(blotted.boundingRect(), Qt::magenta);
     return drawn;

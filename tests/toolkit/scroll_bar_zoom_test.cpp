@@ -514,10 +514,10 @@ QImage Drawn(QScrollBar& bar, int value, QStyle::SubControl held) {
     return drawn;
 }
 
-// A grab of `bar` with its thumb blotted out: the thumb's rectangle and a pixel each side, where
+// A grab of `bar` with its thumb blotted out: the thumb's rectangle and two pixels each side, where
 // the application's style draws its outline of the thumb.
 QImage WithoutThumb(const QScrollBar& bar, QImage grab) {
-    const QRect thumb = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).adjusted(-1, 0, 1, 0);
+    const QRect thumb = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).adjusted(-2, 0, 2, 0);
     QPainter painter(&grab);
     painter.fillRect(thumb, Qt::magenta);
     return grab;

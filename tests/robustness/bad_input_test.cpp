@@ -178,20 +178,27 @@ TEST_P(BadInputTest, ChangesNothingThatAceptarComputesOrDraws) {
             EXPECT_NE(typed[n - 1], textsBefore[n - 1]) << "Text" << n;
         }
     }
-    // A mirror box hands its bar a whole number in the bar's range when its editing finishes
-    // (Enter, or the focus leaving it: every mirror has lost it to the readouts by now), and puts
-    // the bar's value back otherwise: whatever was typed, each shows the value its bar holds, the
-    // one a press uses. The untouched form then takes the same values, so that both press alike.
-    for (int n = 1; n <= 11; ++n) {
-        EXPECT_EQ(Box(typedInto, n)->text(),
-                  toolkit::IntegerText(Bar(typedInto, n)->value(), Box(typedInto, n)->locale()))
-            << "Text" << n;
-        Bar(untouched, n)->setValue(Bar(typedInto, n)->value());
+    // Typed, Enter ends a box's editing (below); nothing else moves a bar.
+    const bool typedEnter = bad.entry == Entry::Typed && (bad.text.contains(QLatin1Char('\n')) ||
+                                                          bad.text.contains(QLatin1Char('\r')));
+    if (!typedEnter) {
+        EXPECT_EQ(Values(typedInto), Values(untouched)) << "a scroll bar moved while typing";
     }
-    if (!bad.text.contains(QLatin1Char('\b'))) {
-        // Without a backspace, no bad text leaves a whole number in a box.
-        EXPECT_EQ(Values(typedInto), std::vector<int>(kScrollValues.begin(), kScrollValues.end()))
-            << "a scroll bar moved";
+
+    // A mirror box hands its bar what it holds when its editing finishes (here Enter), a whole
+    // number in the bar's range, and otherwise puts the bar's value back: whatever was typed, it
+    // then shows the value its bar holds, the one a press uses. The untouched form takes the same
+    // values, so that both press alike.
+    for (int n = 1; n <= 11; ++n) {
+        QLineEdit* box = Box(typedInto, n);
+        QScrollBar* bar = Bar(typedInto, n);
+        const int expected =
+            toolkit::ParseWholeNumber(box->text(), box->locale(), bar->minimum(), bar->maximum())
+                .value_or(bar->value());
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(bar->value(), expected) << "Text" << n;
+        EXPECT_EQ(box->text(), toolkit::IntegerText(bar->value(), box->locale())) << "Text" << n;
+        Bar(untouched, n)->setValue(bar->value());
     }
 
     // A final time of 0 cannot be plotted: the press changes nothing, not even the readouts that

@@ -242,8 +242,8 @@ TEST_F(Form1Test, AMirrorMovesItsBarOnlyWithAWholeNumberWhenItsEditingFinishes) 
 
 // Each mirror says the range it takes, from its bar's, to the mouse and to screen readers.
 TEST_F(Form1Test, AMirrorSaysTheRangeItTakes) {
-    for (const auto& [box, range] : {std::pair{7, "Valor entero de -90 a 90"},
-                                     std::pair{9, "Valor entero de 0 a 100"}}) {
+    for (const auto& [box, range] :
+         {std::pair{7, "Valor entero de -90 a 90"}, std::pair{9, "Valor entero de 0 a 100"}}) {
         EXPECT_EQ(Box(box)->toolTip().toStdString(), range) << "Text" << box;
         EXPECT_EQ(Box(box)->accessibleDescription().toStdString(), range) << "Text" << box;
     }

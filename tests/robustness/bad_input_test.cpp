@@ -83,6 +83,10 @@ void Type(QWidget* box, const QString& text) {
 }
 
 void Compose(QWidget* box, const QString& text) {
+    // An input method composes only into a widget that takes it: not into a read-only box.
+    if (!box->testAttribute(Qt::WA_InputMethodEnabled)) {
+        return;
+    }
     QInputMethodEvent preedit(text.left(3), {});
     QCoreApplication::sendEvent(box, &preedit);
     QInputMethodEvent commit;
@@ -172,9 +176,11 @@ TEST_P(BadInputTest, ChangesNothingThatAceptarComputesOrDraws) {
     }
     QCoreApplication::processEvents();
     const QStringList typed = Texts(typedInto);
+    // The readouts take nothing: they are read only.
+    EXPECT_EQ(typed.mid(11), textsBefore.mid(11)) << "a readout took the text";
     if (bad.entry != Entry::Typed) {
-        // The text reached every box, so the test below is not vacuous.
-        for (int n = 1; n <= 19; ++n) {
+        // The text reached every mirror, so the test below is not vacuous.
+        for (int n = 1; n <= 11; ++n) {
             EXPECT_NE(typed[n - 1], textsBefore[n - 1]) << "Text" << n;
         }
     }

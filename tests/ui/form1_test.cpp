@@ -249,13 +249,19 @@ TEST_F(Form1Test, AMirrorSaysTheRangeItTakes) {
     }
 }
 
-TEST_F(Form1Test, TextTypedIntoAReadoutStaysUntilTheNextAceptar) {
+// A readout shows what "Aceptar" wrote, selectable, and takes no typing.
+TEST_F(Form1Test, AReadoutTakesNoTyping) {
     Bar(10)->setValue(10);
     Bar(11)->setValue(3);
     QTest::keyClicks(Box(14), QStringLiteral("abc"));
-    EXPECT_EQ(Text(14), QStringLiteral("abc"));
+    EXPECT_EQ(Text(14), QString());
     Press();
     EXPECT_EQ(Text(14), QStringLiteral("-44.1"));
+    QTest::keyClicks(Box(14), QStringLiteral("abc"));
+    QTest::keyClick(Box(14), Qt::Key_Backspace);
+    EXPECT_EQ(Text(14), QStringLiteral("-44.1"));
+    Box(14)->selectAll();
+    EXPECT_EQ(Box(14)->selectedText(), QStringLiteral("-44.1"));
 }
 
 TEST_F(Form1Test, AceptarChangesNothingWhenALaunchIsNotBeforeTheFinalTime) {

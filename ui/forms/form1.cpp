@@ -94,8 +94,12 @@ QPushButton* MakeButton(toolkit::Form* form, const char* name, const QString& ca
 }
 
 // Empty until the first press that draws, which gives it the numbers' font (see Command1_Click).
+// Read only: focusable and selectable, for a screen reader and a copy, but it takes no typing,
+// which nothing would read.
 QLineEdit* MakeReadout(toolkit::Form* form, const QString& name, int left, int top) {
-    return MakeTextBox(form, name, QString(), {left, top, 1095, kTextHeight});
+    QLineEdit* box = MakeTextBox(form, name, QString(), {left, top, 1095, kTextHeight});
+    box->setReadOnly(true);
+    return box;
 }
 
 // Names the controls of one projectile in a row after the row's label, "<label>, proyectil <n>".

@@ -229,7 +229,7 @@ protected:
             ExtentsHolding(CombineExtents(ExtentsOf(input.Projectile1, input.FinalTime),
                                           ExtentsOf(input.Projectile2, input.FinalTime)),
                            earlier);
-        DrawPlotFrame(extents, every, spanish);
+        DrawPlotFrame(extents, every, AxisFormat(spanish));
         for (const SimulationInput& press : earlier) {
             TimeSweep(press, extents, every, nullptr, kFadedTrajectoryColours);
         }

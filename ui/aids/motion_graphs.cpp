@@ -151,9 +151,9 @@ void MotionGraphs::DrawGraphs() {
     for (Graph& graph : graphs) {
         const ValueRange range = RangeOf(all, graph.quantity);
         graph.map = MapOf(kDrawingWidth, kDrawingHeight, time, RoundTicks(range.Lo, range.Hi),
-                          lineHeight, width, format);
+                          lineHeight, width, axisFormat);
         DrawGraph(*graph.box, graph.map, graph.quantity, *press, earlier, lineHeight, width,
-                  format);
+                  axisFormat);
     }
 }
 

@@ -362,7 +362,7 @@ void Form1::Command1_Click() {
 void Form1::Press(const SimulationInput& input) {
     replay->Stop();
     std::optional<PressResult> pressed =
-        PlotPress(input, aids->EarlierForPress(), *Picture1, numberFormat);
+        PlotPress(input, aids->EarlierForPress(), *Picture1, axisFormat);
     if (!pressed) {
         aids->Refused();
         return;

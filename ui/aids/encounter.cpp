@@ -82,7 +82,7 @@ Encounter::Encounter(PlotPoints& plotPoints, PlotSpeech& plotSpeech,
 void Encounter::Drawn(const PressAnalysis& drawn) {
     press = &drawn;
     time = {};
-    SetFigures();
+    SetFigures(); // nothing worked out while it is off
     ShowApart();
 }
 
@@ -92,6 +92,7 @@ void Encounter::TimeMoved(const SharedTime& now) {
 }
 
 void Encounter::Switched(bool on) {
+    SetFigures();
     figures.SetShown(on);
     points.ExtensionsChanged();
     ShowApart();
@@ -161,7 +162,7 @@ void Encounter::ShowApart() {
 
 void Encounter::SetFigures() {
     toolkit::FiguresOverlay::Figures shown;
-    if (press && press->Nearest()) {
+    if (press && encounterAction->isChecked() && press->Nearest()) {
         const NearestApproach& nearest = *press->Nearest();
         const QPointF first = Placed(points.View(), nearest.T, nearest.Position1);
         const QPointF second = Placed(points.View(), nearest.T, nearest.Position2);

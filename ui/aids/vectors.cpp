@@ -33,7 +33,7 @@ Vectors::Vectors(PlotPoints& points, const FlightReplay& flightReplay, PlotSpeec
 
 void Vectors::Drawn(const PressAnalysis& drawn) {
     press = &drawn;
-    scale = points.View().ArrowScale(drawn.LargestSpeed());
+    scale.reset(); // worked out when first shown
     time = {};
     SwitchedAid::Drawn(drawn);
 }
@@ -48,12 +48,15 @@ void Vectors::Refresh() {
         arrows.SetShown(false);
         return;
     }
+    if (!scale) {
+        scale = points.View().ArrowScale(press->LargestSpeed());
+    }
     std::vector<toolkit::ArrowsOverlay::Arrow> shown;
     const auto velocity = [&](double x, double y, double vx, double vy, Rgb colour) {
         const auto sx = static_cast<float>(x);
         const auto sy = static_cast<float>(y);
-        const auto dx = static_cast<float>(vx * scale);
-        const auto dy = static_cast<float>(-(vy * scale)); // y grows downwards
+        const auto dx = static_cast<float>(vx * *scale);
+        const auto dy = static_cast<float>(-(vy * *scale)); // y grows downwards
         shown.push_back({sx, sy, dx, 0, colour, kComponentWidth});
         shown.push_back({sx, sy, 0, dy, colour, kComponentWidth});
         shown.push_back({sx, sy, dx, dy, colour, kVelocityWidth});

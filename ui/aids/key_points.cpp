@@ -21,7 +21,8 @@ KeyPoints::KeyPoints(PlotPoints& points, PlotSpeech& speech, QWidget& form)
                    .Keys = {QKeySequence(Qt::Key_P)}},
                   Announcement::KeyPointsOn, points, speech, form) {
     rings.SetName(QStringLiteral("key points"));
-    points.View().Box().AddOverlay(rings);
+    toolkit::PictureBox& box = points.View().Box();
+    box.AddOverlay(rings, box.OverlayNamed(QStringLiteral("probe"))); // under the probe's ring
 }
 
 void KeyPoints::Refresh() {

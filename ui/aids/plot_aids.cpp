@@ -31,7 +31,8 @@ PlotAids::PlotAids(toolkit::PictureBox& box, FlightReplay& flightReplay,
     , replay(flightReplay) {
     setObjectName(QStringLiteral("PlotAids"));
     // The probes first: the others follow where they stand. Over the replay's markers, the
-    // overlays from the dots at the bottom to the probe's box and the replay's time at the top.
+    // overlays from the dots at the bottom to the probe's box and the replay's time at the top:
+    // each aid's go under the keyboard probe's, in the order of the list.
     keyboard = new KeyboardProbe(*points, replay, speech, form);
     mouse = new MouseProbe(*points, replay, format, &form);
     timeMarks = new TimeMarks(*points, speech, form);

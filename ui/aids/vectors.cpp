@@ -28,7 +28,8 @@ Vectors::Vectors(PlotPoints& points, const FlightReplay& flightReplay, PlotSpeec
                   Announcement::VectorsOn, points, speech, form)
     , replay(flightReplay) {
     arrows.SetName(QStringLiteral("vectors"));
-    points.View().Box().AddOverlay(arrows);
+    toolkit::PictureBox& box = points.View().Box();
+    box.AddOverlay(arrows, box.OverlayNamed(QStringLiteral("probe"))); // under the probe's ring
 }
 
 void Vectors::Drawn(const PressAnalysis& drawn) {

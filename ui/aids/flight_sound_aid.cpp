@@ -35,7 +35,10 @@ FlightSoundAid::FlightSoundAid(PlotPoints& plotPoints, FlightReplay& flightRepla
         heardRate.reset(); // from the start again, when it was running
         FollowReplay();
     });
-    connect(&replay, &FlightReplay::Moved, this, &FlightSoundAid::FollowReplay);
+    // Queued: a pause or a new pace shows its first frame before it holds, and the replay tells
+    // of nothing after.
+    connect(&replay, &FlightReplay::Moved, this, &FlightSoundAid::FollowReplay,
+            Qt::QueuedConnection);
     connect(&replay, &FlightReplay::Finished, this, &FlightSoundAid::FollowReplay);
 }
 

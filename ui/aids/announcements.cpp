@@ -6,7 +6,7 @@
 namespace quiravel::ui {
 
 QString AnnouncementText(Announcement announcement) {
-    static constexpr std::array<const char*, 13> kTexts{
+    static constexpr std::array<const char*, 16> kTexts{
         "Marcas de tiempo activadas",
         "Marcas de tiempo desactivadas",
         "Puntos clave activados",
@@ -20,6 +20,9 @@ QString AnnouncementText(Announcement announcement) {
         "Disparos anteriores borrados",
         "Velocidad de la repetición",
         "Repitiendo el vuelo",
+        "Sonido del vuelo activado",
+        "Sonido del vuelo desactivado",
+        "Se perdió la salida de sonido",
     };
     return QString::fromUtf8(kTexts[static_cast<std::size_t>(announcement)]);
 }

@@ -21,6 +21,9 @@ enum class Announcement : std::uint8_t {
     ShotsCleared,
     ReplayPace, // followed by the pace: "Velocidad de la repetición ½"
     Replaying,
+    FlightSoundOn,
+    FlightSoundOff,
+    SoundLost, // the sound server went away while the sound was on
 };
 
 QString AnnouncementText(Announcement announcement);

@@ -367,6 +367,7 @@ void PictureBox::ShowContextMenu(const QPoint& globalPosition) {
     if (!menu) {
         menu = new QMenu(this);
     }
+    menu->setAccessibleName(menuName);
     // A menu is a window of its own, which takes no font from the form: its usual one, zoomed;
     // and so is each of its submenus.
     const QFont font = ZoomedFont(QApplication::font(menu), ZoomFactorOf(this));

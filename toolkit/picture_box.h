@@ -109,6 +109,9 @@ public:
 
     // The context menu, while it is shown or after; null before it is first shown.
     QMenu* ContextMenu() const { return menu; }
+    // The name screen readers give the context menu, which they say as it opens, before its
+    // first entry; none by default.
+    void SetContextMenuName(const QString& name) { menuName = name; }
 
     // The text of the tooltip at (x, y) twips of the drawing; empty for none.
     using ToolTipSource = std::function<QString(double x, double y)>;
@@ -174,6 +177,7 @@ private:
     // The geometry at which the overlays last told what they cover.
     DrawingGeometry overlayGeometry{1, 1, {}};
     QMenu* menu = nullptr;
+    QString menuName;
     ToolTipSource toolTipSource;
     bool toolTipShown = false; // the tooltip on the screen, if any, is this widget's
 };

@@ -131,6 +131,9 @@ TEST_P(KeysDialogTest, F1OpensTheListModalWithTheTableFocused) {
     auto* table = Child<QTableWidget>(dialog, QStringLiteral("KeysTable"));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(table->currentRow(), 0);
+    EXPECT_EQ(table->selectionModel()->selectedRows().size(), 1);
+    EXPECT_TRUE(table->selectionModel()->isRowSelected(0));
     EXPECT_EQ(table->accessibleName(), QStringLiteral("Teclas"));
     EXPECT_EQ(DialogKeys(*table).size(), static_cast<qsizetype>(KeyRows().size()));
     for (const QString& key : GuideKeys()) {
@@ -225,6 +228,11 @@ TEST(PlotMenuKeysTest, EntriesShowTheirKeysAndTheMenuIsNamed) {
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::PopupMenu);
     EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8("Menú de la gráfica"));
+    // Opened from the keyboard, its first enabled entry is active, which screen readers read
+    // (here "Pantalla completa": the screen is too small to zoom in).
+    ASSERT_NE(menu->activeAction(), nullptr);
+    EXPECT_EQ(menu->activeAction()->objectName(), QStringLiteral("FullScreen"));
+    EXPECT_FALSE(menu->actions().front()->isEnabled());
     menu->hide();
 }
 

@@ -4,6 +4,7 @@
 #include "toolkit/form.h"
 #include "ui/actions.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -102,7 +103,12 @@ KeysDialog::KeysDialog(QWidget* parent)
     header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(2, QHeaderView::Stretch);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->setCurrentCell(0, 0);
+    // No current row until the table has the focus: the first row becomes current as it takes
+    // the focus, which is when screen readers are told of it and read it.
+    connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, table,
+            [this](const QModelIndex& current) { table->selectRow(current.row()); });
+
+    table->installEventFilter(this);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* close = buttons->addButton(QStringLiteral("Cerrar"), QDialogButtonBox::RejectRole);
@@ -117,6 +123,32 @@ KeysDialog::KeysDialog(QWidget* parent)
     const QFontMetrics metrics(font());
     resize(metrics.averageCharWidth() * 110, parent ? parent->height() : metrics.height() * 30);
     table->setFocus();
+}
+
+// Qt tells screen readers of the current cell when it changes while the table has the focus, but
+// only of the table when the focus comes to it, as it does when the dialog's window becomes active:
+// the current cell is told again after that, so that its row is read.
+bool KeysDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table && event->type() == QEvent::FocusIn) {
+        QMetaObject::invokeMethod(this, &KeysDialog::TellCurrentCell, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void KeysDialog::TellCurrentCell() {
+    if (!table->hasFocus() || !table->currentIndex().isValid() || !QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(table);
+    QAccessibleTableInterface* cells = accessible ? accessible->tableInterface() : nullptr;
+    QAccessibleInterface* cell =
+        cells ? cells->cellAt(table->currentRow(), table->currentColumn()) : nullptr;
+    if (!cell) {
+        return;
+    }
+    QAccessibleEvent focus(table, QAccessible::Focus);
+    focus.setChild(accessible->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
 }
 
 QAction* AddHelpAction(toolkit::Form& form) {

@@ -32,7 +32,12 @@ class KeysDialog : public QDialog {
 public:
     explicit KeysDialog(QWidget* parent);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void TellCurrentCell();
+
     QTableWidget* table = nullptr;
 };
 

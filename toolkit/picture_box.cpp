@@ -339,9 +339,9 @@ void PictureBox::EnsureDrawing() {
 
 // A right click opens the menu where it is made; the keyboard opens it at the drawing's corner.
 void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
-    ShowContextMenu(event->reason() == QContextMenuEvent::Mouse
-                        ? event->globalPos()
-                        : mapToGlobal(contentsRect().topLeft()));
+    const bool fromKeyboard = event->reason() != QContextMenuEvent::Mouse;
+    ShowContextMenu(fromKeyboard ? mapToGlobal(contentsRect().topLeft()) : event->globalPos(),
+                    fromKeyboard);
     event->accept();
 }
 
@@ -355,12 +355,12 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (!menu || !menu->isVisible()) {
-        ShowContextMenu(mapToGlobal(contentsRect().topLeft()));
+        ShowContextMenu(mapToGlobal(contentsRect().topLeft()), true);
     }
     event->accept();
 }
 
-void PictureBox::ShowContextMenu(const QPoint& globalPosition) {
+void PictureBox::ShowContextMenu(const QPoint& globalPosition, bool fromKeyboard) {
     if (actions().isEmpty()) {
         return;
     }
@@ -368,6 +368,7 @@ void PictureBox::ShowContextMenu(const QPoint& globalPosition) {
         menu = new QMenu(this);
         menu->setToolTipsVisible(true); // of the entries that have one of their own
     }
+    menu->setAccessibleName(menuName);
     // A menu is a window of its own, which takes no font from the form: its usual one, zoomed;
     // and so is each of its submenus.
     const QFont font = ZoomedFont(QApplication::font(menu), ZoomFactorOf(this));
@@ -380,6 +381,15 @@ void PictureBox::ShowContextMenu(const QPoint& globalPosition) {
         }
     }
     menu->popup(globalPosition);
+    if (fromKeyboard) {
+        const QList<QAction*> entries = menu->actions();
+        const auto first = std::find_if(entries.begin(), entries.end(), [](const QAction* action) {
+            return !action->isSeparator() && action->isEnabled() && action->isVisible();
+        });
+        if (first != entries.end()) {
+            menu->setActiveAction(*first);
+        }
+    }
 }
 
 } // namespace quiravel::toolkit

@@ -48,7 +48,7 @@ class Overlay;
 //
 // Its context menu (a right click, the Menu key or Shift+F10) holds the widget's actions
 // (QWidget::addAction), in the order they were added; an action with a menu of its own is a
-// submenu.
+// submenu. Opened from the keyboard, its first enabled entry is active.
 //
 // Its tooltip comes from a source that is asked for the text at a position of the drawing in
 // twips: when the mouse rests on the drawing, and again at every move while the tooltip is shown,
@@ -109,6 +109,8 @@ public:
 
     // The context menu, while it is shown or after; null before it is first shown.
     QMenu* ContextMenu() const { return menu; }
+    // The accessible name of the context menu, which screen readers give it; none by default.
+    void SetContextMenuName(const QString& name) { menuName = name; }
 
     // The text of the tooltip at (x, y) twips of the drawing; empty for none.
     using ToolTipSource = std::function<QString(double x, double y)>;
@@ -149,7 +151,9 @@ private:
     // it cannot, and the style must draw it.
     bool DrawPlainBorder(QPainter& painter, const QStyleOptionFrame& frame) const;
     void ZoomChanged(double zoom);
-    void ShowContextMenu(const QPoint& globalPosition);
+    // From the keyboard, the menu opens with its first enabled entry active, which screen readers
+    // read, after the menu's name.
+    void ShowContextMenu(const QPoint& globalPosition, bool fromKeyboard);
     // Shows the source's text for `position` of the widget beside the cursor at `globalPosition`,
     // or hides the tooltip when there is none, or the position is on the border; false then.
     bool ShowToolTip(QPointF position, QPoint globalPosition);
@@ -174,6 +178,7 @@ private:
     // The geometry at which the overlays last told what they cover.
     DrawingGeometry overlayGeometry{1, 1, {}};
     QMenu* menu = nullptr;
+    QString menuName;
     ToolTipSource toolTipSource;
     bool toolTipShown = false; // the tooltip on the screen, if any, is this widget's
 };

@@ -9,6 +9,8 @@ QAction* MakeAction(QObject& owner, const ActionSpec& spec) {
     action->setObjectName(QString::fromLatin1(spec.Name));
     action->setShortcuts(spec.Keys);
     action->setShortcutContext(spec.Context);
+    // A context menu names every entry's key, also where the platform's theme hides them.
+    action->setShortcutVisibleInContextMenu(true);
     action->setCheckable(spec.Checkable);
     return action;
 }

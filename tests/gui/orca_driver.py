@@ -14,6 +14,8 @@ action). After each step it waits for Orca to say what the step should make it s
     description again when the replay ends;
   - the keyboard's probe on the plot: each step of Home and Right is spoken as one utterance,
     the mark's text with its time, without colons, semicolons or equals signs;
+  - F1 opens the list of keys: "Teclas" and its first row are spoken; Shift+F10 on the plot opens
+    its menu with the first entry spoken;
   - every readout and every mirror box is spoken with its whole number each time.
 
 Orca writes its debug log through a pseudo-terminal, to which Python writes line by line (to a
@@ -267,6 +269,10 @@ PROBE_STEPS = [
     ("Right", "Proyectil 1, t 0,2, x 2,0, y -0,2, vx 10,0, vy -2,0, rapidez 10,2, "
               "ángulo -11,1"),
 ]
+# The first row's key of the list of keys that F1 opens (ui/forms/keys_dialog.cpp).
+KEYS_FIRST_ROW = "Tab, Mayús+Tab"
+# The first entry of the plot's menu, enabled on the test's screen.
+MENU_FIRST_ENTRY = "Ampliar"
 # How long a step is watched after its utterance, for any other it would bring.
 SETTLE_SECONDS = 1.5
 # Each scroll bar then its mirror box, in the Tab order from the first bar.
@@ -363,6 +369,30 @@ class Walk:
         spoken = [t for t in self.speech.since(mark) if "Proyectil" in t]
         return f"Escape: spoken {spoken}" if spoken else None
 
+    # F1 opens the list of keys: Orca says its name and its first row, key, place and what it
+    # does; Esc closes it and the plot has the focus again.
+    def keys_list(self):
+        mark = self.speech.mark()
+        self.keys.key("F1")
+        try:
+            self.speech.wait_for(mark, lambda texts: mentions("Teclas")(texts) and
+                                 said(KEYS_FIRST_ROW)(texts), "«Teclas» and its first row")
+        finally:
+            mark = self.speech.mark()
+            self.keys.key("Escape")
+        self.speech.wait_for(mark, mentions("Gráfica chart"), "the plot again")
+
+    # Shift+F10 opens the plot's menu with its first entry active, which Orca reads (Orca 43 says
+    # nothing of a Qt popup menu's own name); Esc closes it, back on the plot.
+    def plot_menu(self):
+        mark = self.speech.mark()
+        self.keys.key("shift+F10")
+        try:
+            self.speech.wait_for(mark, said(MENU_FIRST_ENTRY), "the menu's first entry")
+        finally:
+            self.keys.key("Escape")
+            time.sleep(SETTLE_SECONDS)
+
     def run(self):
         self.focus("Gráfica", "chart")
         empty = f"{READOUTS[0][0]} text"
@@ -378,6 +408,8 @@ class Walk:
                    f"spoken {described}")
         self.step("the replay and its end are spoken", self.replay)
         self.step("each step of the keyboard's probe is one utterance with its time", self.probe)
+        self.step("F1 speaks «Teclas» and the list's first row; Esc goes back", self.keys_list)
+        self.step("the plot's menu opened from the keyboard reads its first entry", self.plot_menu)
 
         for name, value in READOUTS:
             self.text_box(name, value)

@@ -3,6 +3,7 @@
 // accessibility events as it does when a screen reader runs.
 
 #include "ui/forms/form1.h"
+#include "ui/forms/keys_dialog.h"
 
 #include "support/widget_helpers.h"
 
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,48 @@ TEST_F(ScreenReaderTest, KeyboardProbeLeadsTheDescriptionAndSpeaksEachStep) {
     EXPECT_EQ(spoken, steps) << "hiding the probe says nothing";
     ASSERT_EQ(announced.size(), steps.size() + 1);
     EXPECT_EQ(announced.back(), description);
+}
+
+// What the focus events of the keys' table name, in order.
+std::vector<std::string> focused;
+
+void RecordTableFocus(QAccessibleEvent* event) {
+    QAccessibleInterface* accessible = event->accessibleInterface();
+    if (event->type() == QAccessible::Focus && accessible != nullptr &&
+        event->object()->objectName() == QLatin1String("KeysTable")) {
+        focused.push_back((accessible->role() == QAccessible::Cell ? "cell " : "table ") +
+                          accessible->text(QAccessible::Name).toStdString());
+    }
+}
+
+// F1's list of keys: the focus comes to the table as its window becomes active, and then to its
+// first row, which screen readers read; Down goes on to the next row, and Tab back from "Cerrar"
+// comes to the row again.
+TEST_F(ScreenReaderTest, KeysListHasItsCurrentRowSpoken) {
+    ASSERT_NO_FATAL_FAILURE(FocusThePlot());
+    focused.clear();
+    QAccessible::installUpdateHandler(RecordTableFocus);
+    QTest::keyClick(form.windowHandle(), Qt::Key_F1);
+    auto* dialog = form.findChild<KeysDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    const std::string first = "cell " + std::string(KeyRows()[0].Keys);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return !focused.empty() && focused.back().starts_with("cell"); }, test::kPatienceMs));
+    EXPECT_EQ(focused.back(), first);
+    EXPECT_NE(std::find(focused.begin(), focused.end(), "table Teclas"), focused.end());
+
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(focused.back(), "cell " + std::string(KeyRows()[1].Keys));
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Up);
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+    focused.clear();
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return !focused.empty() && focused.back().starts_with("cell"); }, test::kPatienceMs));
+    EXPECT_EQ(focused, (std::vector<std::string>{"table Teclas", first}));
+    QAccessible::installUpdateHandler(RecordDescriptions);
+    dialog->close();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "ui/aids/replay.h"
 #include "ui/forms/form2.h"
 #include "ui/forms/forms.h"
+#include "ui/forms/keys_dialog.h"
 #include "ui/forms/readouts.h"
 #include "ui/forms/zoom_actions.h"
 
@@ -261,6 +262,7 @@ Form1::Form1()
     // and with its keys, since an action's shortcut context goes by the widgets it is added to,
     // not by its parent.
     Picture1->addActions(AddZoomActions(*this));
+    AddHelpAction(*this); // F1 on its window, not in the menu
     Picture1->addAction(MakeSeparator(*this));
     // On the focused plot.
     CopyAction = MakeAction(*this, {.Name = "CopyAction",
@@ -299,6 +301,7 @@ Form1::Form1()
     }
 
     Picture1->setAccessibleName(QStringLiteral("Gráfica"));
+    Picture1->SetContextMenuName(QStringLiteral("Menú de la gráfica"));
     Command1->setAccessibleName(QStringLiteral("Aceptar"));
     Command4->setAccessibleName(QStringLiteral("Regresar"));
 

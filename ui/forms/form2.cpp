@@ -2,6 +2,7 @@
 
 #include "ui/forms/form1.h"
 #include "ui/forms/forms.h"
+#include "ui/forms/keys_dialog.h"
 #include "ui/forms/zoom_actions.h"
 
 #include <QLabel>
@@ -49,6 +50,7 @@ Form2::Form2()
     setObjectName(QStringLiteral("Form2"));
     setWindowIcon(WindowIcon());
     AddZoomActions(*this); // the zoom's keys on its window
+    AddHelpAction(*this);
 
     // The box is as large as the emblem; the picture is shown from its top-left corner, unscaled.
     Image1 = new QLabel(this);

@@ -31,6 +31,8 @@ constexpr KeyRow kKeyRows[] = {
     {"Izquierda, Arriba, Re Pág", "en una barra", "disminuyen el valor"},
     {"Inicio, Fin", "en una barra", "llevan al mínimo y al máximo"},
     {"Intro, Espacio", "en un botón", "lo pulsan"},
+    {"Intro", "en el cuadro de una barra",
+     "lleva la barra al número entero escrito, si está dentro de sus valores"},
     {"Ctrl++, Ctrl+=, Ctrl y + del teclado numérico", "en la ventana", "agrandan los formularios"},
     {"Ctrl+-, Ctrl y - del teclado numérico", "en la ventana", "los reducen"},
     {"Ctrl+0, Ctrl y 0 del teclado numérico", "en la ventana", "vuelven al 100 %"},

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace quiravel::toolkit {
@@ -203,6 +204,68 @@ void DrawingRecord::Render(QImage& image, const DrawingGeometry& geometry, const
             RenderText(onImage, geometry, TextOf(*call), *call, ascent);
         }
     }
+}
+
+void DrawingRecord::Render(QImage& image, const DrawingGeometry& geometry, const QFont& font,
+                           std::size_t first, std::size_t last, const PointStyle& points) const {
+    last = std::min(last, calls.size());
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int width = image.width();
+    const int height = image.height();
+    const double scale = geometry.Scale(); // device pixels to a pixel of the drawing
+    const double side = points.size * geometry.Ratio();
+    const auto sidePixels = static_cast<int>(std::max(1L, std::lround(side)));
+    const double period = points.dash + points.gap;
+    // Where the last point of each dashed colour stood, and how far its path has come.
+    struct Path {
+        bool started = false;
+        double x = 0;
+        double y = 0;
+        double travelled = 0;
+    };
+    std::vector<Path> paths(points.colours.size());
+    std::size_t others = first; // the first call of a run of calls drawn as at rest
+    for (std::size_t i = first; i < last; ++i) {
+        const Call& call = calls[i];
+        if (call.kind != Kind::Point) {
+            continue;
+        }
+        Render(image, geometry, font, others, i);
+        others = i + 1;
+        // The centre in device pixels; NaN and far-off places are dropped.
+        const double x = call.x1 / kTwipsPerPixel * scale;
+        const double y = call.y1 / kTwipsPerPixel * scale;
+        if (!(std::abs(x) < 1e7 && std::abs(y) < 1e7)) {
+            continue;
+        }
+        Rgb colour = call.colour;
+        const auto mapped =
+            std::find_if(points.colours.begin(), points.colours.end(),
+                         [&call](const PointStyle::Colour& c) { return c.from == call.colour; });
+        if (mapped != points.colours.end()) {
+            colour = mapped->to;
+            Path& path = paths[static_cast<std::size_t>(mapped - points.colours.begin())];
+            if (mapped->dashed && period > 0) {
+                if (path.started) {
+                    path.travelled += std::hypot(x - path.x, y - path.y) / geometry.Ratio();
+                }
+                path = {true, x, y, path.travelled};
+                if (std::fmod(path.travelled, period) >= points.dash) {
+                    continue;
+                }
+            }
+        }
+        const auto left = static_cast<int>(std::lround(x - side / 2));
+        const auto top = static_cast<int>(std::lround(y - side / 2));
+        const QRgb rgb = qRgb(colour.red, colour.green, colour.blue);
+        for (int row = std::max(top, 0); row < std::min(top + sidePixels, height); ++row) {
+            QRgb* line = reinterpret_cast<QRgb*>(bits + row * stride);
+            const int begin = std::clamp(left, 0, width);
+            std::fill(line + begin, line + std::clamp(left + sidePixels, begin, width), rgb);
+        }
+    }
+    Render(image, geometry, font, others, last);
 }
 
 // Each colour's points lie along one trajectory, close together when they were made one after the

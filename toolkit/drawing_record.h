@@ -90,6 +90,26 @@ public:
     QImage Rendered(const DrawingGeometry& geometry, const QFont& font,
                     std::size_t count = SIZE_MAX) const;
 
+    // Points drawn to be seen from afar rather than on the drawing's pixels: each a square `size`
+    // device-independent pixels wide centred on its exact place (twips x zoom / 15), in the colour
+    // that `colours` maps its own to, and a point of a colour marked dashed only along dashes of
+    // its path: the first `dash` pixels of every `dash` + `gap`, counted along the points of that
+    // colour from the first rendered. The other calls are drawn as at rest.
+    struct PointStyle {
+        struct Colour {
+            Rgb from;
+            Rgb to;
+            bool dashed = false;
+        };
+        double size = 1;
+        std::vector<Colour> colours;
+        double dash = 0;
+        double gap = 0;
+    };
+    // Renders the calls [first, last) as Render does, their points in `points`' style.
+    void Render(QImage& image, const DrawingGeometry& geometry, const QFont& font,
+                std::size_t first, std::size_t last, const PointStyle& points) const;
+
     // The pixels that the calls [first, last) draw in, in device-independent pixels of a drawing
     // area at the geometry, each with a pixel to spare all round, within the area: the pixels of
     // the points, or the whole area when anything else is among them or the points have more

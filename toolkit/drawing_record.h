@@ -92,9 +92,9 @@ public:
 
     // Points drawn to be seen from afar rather than on the drawing's pixels: each a square `size`
     // device-independent pixels wide centred on its exact place (twips x zoom / 15), in the colour
-    // that `colours` maps its own to, and a point of a colour marked dashed only along dashes of
-    // its path: the first `dash` pixels of every `dash` + `gap`, counted along the points of that
-    // colour from the first rendered. The other calls are drawn as at rest.
+    // that `colours` maps its own to. The points of a colour marked dashed are joined instead, in
+    // their order, into a dashed line `size` wide, `dash` pixels on and `gap` off, broken where two
+    // of them stand more than `join` pixels apart. The other calls are drawn as at rest.
     struct PointStyle {
         struct Colour {
             Rgb from;
@@ -105,6 +105,7 @@ public:
         std::vector<Colour> colours;
         double dash = 0;
         double gap = 0;
+        double join = 0;
     };
     // Renders the calls [first, last) as Render does, their points in `points`' style.
     void Render(QImage& image, const DrawingGeometry& geometry, const QFont& font,

@@ -56,6 +56,8 @@ constexpr int kSmallestType = 14;
 constexpr double kPathWidth = 1.25;
 constexpr double kDash = 4;
 constexpr double kGap = 2.5;
+// Two points of an earlier press farther apart than this are of two paths.
+constexpr double kJoin = 4;
 // A crossing's diamond is this much larger than the cross it stands for, and its halo this wide,
 // in pixels of the drawing.
 constexpr double kDiamondGrowth = 2;
@@ -498,7 +500,8 @@ private:
                             {faded.Projectile1, PresentationColourOf(1), true},
                             {faded.Projectile2, PresentationColourOf(2), true}},
                 .dash = kDash * zoom,
-                .gap = kGap * zoom};
+                .gap = kGap * zoom,
+                .join = kJoin * zoom};
     }
     // The record's texts at the view's size.
     QFont TextFont() const { return toolkit::ZoomedFont(toolkit::FormFont(), zoom); }
@@ -540,7 +543,7 @@ private:
         if (axes.vertical) {
             const QPointF end(axes.vertical->x1() * scale,
                               std::min(axes.vertical->y1(), axes.vertical->y2()) * scale);
-            painter.drawText(QRectF(end.x() - metrics.height(), end.y() - metrics.height() * 1.25,
+            painter.drawText(QRectF(end.x() - metrics.height(), end.y() - metrics.height() * 1.75,
                                     2 * metrics.height(), metrics.height()),
                              Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("y"));
         }

@@ -28,7 +28,7 @@ namespace quiravel::ui {
 struct PresentationColours {
     Rgb Projectile1{0, 0, 225}; // 10.1:1, as at rest
     Rgb Projectile2{0, 128, 0}; // 5.1:1; at rest (0, 225, 0) is 1.8:1
-    Rgb Mark{0, 0, 139};        // 14.9:1
+    Rgb Mark{0, 0, 139};        // 15.3:1
     Rgb Halo{255, 255, 255};
 };
 inline constexpr PresentationColours kPresentationColours{};

@@ -440,6 +440,30 @@ TEST_P(PresentationTest, ThePlotsKeysWorkThere) {
     EXPECT_TRUE(plot->hasFocus());
 }
 
+// A widget given to stand beside the plot (the window of the graphs against time) goes into the
+// strip below the readouts while the view holds it, and back without a parent when taken away.
+TEST_P(PresentationTest, HoldsAWidgetBesideThePlot) {
+    Press(kCrossing);
+    auto* view = form->findChild<PresentationView*>();
+    ASSERT_NE(view, nullptr);
+    auto graphs = std::make_unique<QWidget>();
+    graphs->setMinimumSize(200, 200);
+    view->SetBeside(graphs.get());
+    Enter();
+    const auto* strip = Child<QWidget>(form.get(), QStringLiteral("PresentationStrip"));
+    EXPECT_EQ(graphs->parentWidget(), strip);
+    EXPECT_TRUE(graphs->isVisible());
+    const QRect lastReadout =
+        Child<QLabel>(form.get(), QStringLiteral("PresentationText19"))->geometry();
+    EXPECT_GT(graphs->geometry().top(), lastReadout.bottom());
+    EXPECT_LE(graphs->geometry().bottom(), strip->height());
+    EXPECT_GE(graphs->height(), 200);
+    EXPECT_EQ(ViewPlot()->geometry(), kPlotPixels); // the strip had room for it
+    view->SetBeside(nullptr);
+    EXPECT_EQ(graphs->parentWidget(), nullptr);
+    EXPECT_FALSE(graphs->isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Projector, PresentationTest,
                          testing::Values(Screen{"ratio_1", "projector", 1.0},
                                          Screen{"ratio_2", "projector_hidpi", 2.0}),

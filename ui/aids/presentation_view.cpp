@@ -281,9 +281,9 @@ protected:
                 line(middle + thickness, 0, Sample(), PresentationColourOf(2), true);
             }
             painter.setPen(palette().color(QPalette::WindowText));
-            painter.drawText(
-                QRectF(Sample() + metrics.height() / 2.0, row * Row(), width() - Sample(), Row()),
-                Qt::AlignLeft | Qt::AlignVCenter, names[row]);
+            painter.drawText(QRectF(Sample() + metrics.height() / 2.0, row * Row(),
+                                    width() - Sample() - metrics.height() / 2.0, Row()),
+                             Qt::AlignLeft | Qt::AlignVCenter, names[row]);
         }
     }
 
@@ -304,7 +304,6 @@ public:
         setObjectName(QStringLiteral("PresentationStrip"));
         auto* column = new QVBoxLayout(this);
         column->addWidget(legend);
-        column->addSpacing(0);
         grid = new QGridLayout;
         column->addLayout(grid);
         column->addStretch(1);
@@ -318,7 +317,6 @@ public:
             colours.setColor(QPalette::WindowText, Colour(PresentationColourOf(projectile)));
             number->setPalette(colours);
             grid->addWidget(number, 0, projectile);
-            numbers[static_cast<std::size_t>(projectile - 1)] = number;
         }
         const char* const rows[] = {"Posición Horizontal Final", "Posición Vertical Final",
                                     "Ángulo Final", "Rapidez Final"};
@@ -347,7 +345,7 @@ public:
         setContentsMargins(pad, pad, pad, pad);
         beside->setSpacing(pad);
         legend->setFont(TypeOf(pixels));
-        for (QLabel* label : findChildren<QLabel*>()) {
+        for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
             label->setFont(TypeOf(
                 pixels, label->objectName().startsWith(QLatin1String("PresentationNumber"))));
         }
@@ -383,7 +381,6 @@ private:
     Legend* legend;
     QVBoxLayout* beside;
     QGridLayout* grid;
-    std::array<QLabel*, 2> numbers{};
     std::array<QLabel*, 8> values{};
     QWidget* held = nullptr;
 };
@@ -408,11 +405,14 @@ public:
             update();
         }
     }
-    double Zoom() const { return zoom; }
     toolkit::DrawingGeometry Geometry() const { return {zoom, devicePixelRatioF(), size()}; }
 
-    // Asks to repaint the pixels that the form's plot's changes since the last painting reach.
+    // Asks to repaint the pixels that the form's plot's changes since the last painting reach,
+    // and tells screen readers what the form's plot tells them it shows.
     void Changed() {
+        if (accessibleDescription() != box.accessibleDescription()) {
+            setAccessibleDescription(box.accessibleDescription());
+        }
         const toolkit::DrawingGeometry geometry = Geometry();
         const toolkit::DrawingRecord& record = box.Record();
         const std::size_t count = box.ShownCallCount();

@@ -5,13 +5,17 @@
 #include "toolkit/image_fill.h"
 #include "toolkit/twips.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <QTransform>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 namespace quiravel::toolkit {
 
@@ -203,6 +207,87 @@ void DrawingRecord::Render(QImage& image, const DrawingGeometry& geometry, const
             RenderText(onImage, geometry, TextOf(*call), *call, ascent);
         }
     }
+}
+
+void DrawingRecord::Render(QImage& image, const DrawingGeometry& geometry, const QFont& font,
+                           std::size_t first, std::size_t last, const PointStyle& points) const {
+    last = std::min(last, calls.size());
+    const double ratio = geometry.Ratio();
+    const double side = points.size * ratio; // in device pixels
+    const auto sidePixels = static_cast<int>(std::max(1L, std::lround(side)));
+    // The dashed colours' lines not drawn yet, in device-independent pixels, each colour's broken
+    // into runs, and how far along its dashes each colour has come.
+    struct Dashed {
+        std::vector<QPolygonF> runs;
+        double travelled = 0;
+    };
+    std::vector<Dashed> dashed(points.colours.size());
+    const auto drawDashed = [&] {
+        std::optional<QPainter> painter;
+        for (std::size_t c = 0; c < dashed.size(); ++c) {
+            for (const QPolygonF& run : dashed[c].runs) {
+                if (!painter) {
+                    painter.emplace(&image);
+                    painter->setRenderHint(QPainter::Antialiasing);
+                }
+                QPen pen(ColourOf(points.colours[c].to), points.size, Qt::SolidLine, Qt::FlatCap,
+                         Qt::RoundJoin);
+                // In widths of the pen, from where the colour's dashes had come to.
+                pen.setDashPattern({points.dash / points.size, points.gap / points.size});
+                pen.setDashOffset(dashed[c].travelled / points.size);
+                painter->setPen(pen);
+                painter->drawPolyline(run);
+                for (qsizetype i = 1; i < run.size(); ++i) {
+                    dashed[c].travelled += QLineF(run[i - 1], run[i]).length();
+                }
+            }
+            dashed[c].runs.clear();
+        }
+    };
+    std::size_t others = first; // the first call of a run of calls drawn as at rest
+    for (std::size_t i = first; i < last; ++i) {
+        const Call& call = calls[i];
+        if (call.kind != Kind::Point) {
+            continue;
+        }
+        // The centre in device-independent pixels; NaN and far-off places are dropped.
+        const QPointF centre(call.x1 / kTwipsPerPixel * geometry.Zoom(),
+                             call.y1 / kTwipsPerPixel * geometry.Zoom());
+        if (!(std::abs(centre.x()) < 1e7 && std::abs(centre.y()) < 1e7)) {
+            continue;
+        }
+        const auto style =
+            std::find_if(points.colours.begin(), points.colours.end(),
+                         [&call](const PointStyle::Colour& c) { return c.from == call.colour; });
+        if (style != points.colours.end() && style->dashed) {
+            if (others < i) { // what came between is drawn over the lines before it
+                drawDashed();
+                Render(image, geometry, font, others, i);
+            }
+            others = i + 1;
+            std::vector<QPolygonF>& runs =
+                dashed[static_cast<std::size_t>(style - points.colours.begin())].runs;
+            if (runs.empty() || QLineF(runs.back().back(), centre).length() > points.join) {
+                runs.emplace_back();
+            }
+            runs.back() << centre;
+            continue;
+        }
+        drawDashed();
+        Render(image, geometry, font, others, i);
+        others = i + 1;
+        const Rgb colour = style != points.colours.end() ? style->to : call.colour;
+        const QRgb rgb = qRgb(colour.red, colour.green, colour.blue);
+        const auto left = static_cast<int>(std::lround(centre.x() * ratio - side / 2));
+        const auto top = static_cast<int>(std::lround(centre.y() * ratio - side / 2));
+        const int right = std::clamp(left + sidePixels, 0, image.width());
+        for (int row = std::max(top, 0); row < std::min(top + sidePixels, image.height()); ++row) {
+            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+            std::fill(line + std::clamp(left, 0, right), line + right, rgb);
+        }
+    }
+    drawDashed();
+    Render(image, geometry, font, others, last);
 }
 
 // Each colour's points lie along one trajectory, close together when they were made one after the

@@ -90,6 +90,27 @@ public:
     QImage Rendered(const DrawingGeometry& geometry, const QFont& font,
                     std::size_t count = SIZE_MAX) const;
 
+    // Points drawn to be seen from afar rather than on the drawing's pixels: each a square `size`
+    // device-independent pixels wide centred on its exact place (twips x zoom / 15), in the colour
+    // that `colours` maps its own to. The points of a colour marked dashed are joined instead, in
+    // their order, into a dashed line `size` wide, `dash` pixels on and `gap` off, broken where two
+    // of them stand more than `join` pixels apart. The other calls are drawn as at rest.
+    struct PointStyle {
+        struct Colour {
+            Rgb from;
+            Rgb to;
+            bool dashed = false;
+        };
+        double size = 1;
+        std::vector<Colour> colours;
+        double dash = 0;
+        double gap = 0;
+        double join = 0;
+    };
+    // Renders the calls [first, last) as Render does, their points in `points`' style.
+    void Render(QImage& image, const DrawingGeometry& geometry, const QFont& font,
+                std::size_t first, std::size_t last, const PointStyle& points) const;
+
     // The pixels that the calls [first, last) draw in, in device-independent pixels of a drawing
     // area at the geometry, each with a pixel to spare all round, within the area: the pixels of
     // the points, or the whole area when anything else is among them or the points have more

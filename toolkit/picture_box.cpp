@@ -147,6 +147,16 @@ const Overlay* PictureBox::OverlayNamed(const QString& name) const {
     return named == overlays.end() ? nullptr : *named;
 }
 
+QList<const Overlay*> PictureBox::ShownOverlays() const {
+    QList<const Overlay*> shownOverlays;
+    for (const Overlay* overlay : overlays) {
+        if (overlay->IsShown()) {
+            shownOverlays << overlay;
+        }
+    }
+    return shownOverlays;
+}
+
 void PictureBox::OverlayChanged(Overlay& overlay) {
     const QRegion before = overlay.covered;
     overlay.covered = overlay.IsShown() ? overlay.Covers(Geometry()) : QRegion();

@@ -97,6 +97,9 @@ public:
     void RemoveOverlay(Overlay& overlay);
     // Its overlay of that name (Overlay::Name), the first added; null when it has none.
     const Overlay* OverlayNamed(const QString& name) const;
+    // Its overlays shown now, in the order it paints them: to paint them elsewhere, at another
+    // geometry.
+    QList<const Overlay*> ShownOverlays() const;
 
     // Tells screen readers what the drawing shows now, with an accessible DescriptionChanged
     // event when the text differs from the one they have; then, while the box has the keyboard
@@ -126,6 +129,8 @@ public:
     // than are shown now renders the image anew. ShowAllCalls, and Clear, lift the limit.
     void ShowFirstCalls(std::size_t count);
     void ShowAllCalls();
+    // How many of the kept calls are shown.
+    std::size_t ShownCallCount() const { return ShownCount(); }
 
 protected:
     bool event(QEvent* event) override;

@@ -10,6 +10,7 @@
 #include "ui/aids/keyboard_probe.h"
 #include "ui/aids/mouse_probe.h"
 #include "ui/aids/plot_points.h"
+#include "ui/aids/presentation_view.h"
 #include "ui/aids/replay.h"
 #include "ui/aids/replay_controls.h"
 #include "ui/aids/time_marks.h"
@@ -58,6 +59,7 @@ PlotAids::PlotAids(toolkit::PictureBox& box, FlightReplay& flightReplay,
          {static_cast<Aid*>(encounter), static_cast<Aid*>(earlier), static_cast<Aid*>(dataCopy)}) {
         actions << aid->Actions();
     }
+    actions << aids.emplace_back(new PresentationView(box, replay, format, form))->Actions();
 
     connect(keyboard, &KeyboardProbe::Moved, this, &PlotAids::TimeMoved);
     connect(mouse, &MouseProbe::Moved, this, &PlotAids::TimeMoved);

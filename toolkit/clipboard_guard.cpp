@@ -1,8 +1,12 @@
 #include "toolkit/clipboard_guard.h"
 
+#include "toolkit/selection_probe.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -10,132 +14,41 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPluginLoader>
 #include <QPointer>
+#include <QStringList>
 #include <QStyleHints>
 #include <QtGui/qguiapplication_platform.h>
 
-#include <xcb/xcb.h>
-
-#include <poll.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace quiravel::toolkit {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// How long the owner of a selection may take to name its targets: well inside a second, and far
-// longer than a program that answers at all takes.
-constexpr std::chrono::milliseconds kPatience(500);
-
-// The property of our window that owners write their targets into.
-constexpr const char* kProbeProperty = "_TOOLKIT_SELECTION_PROBE";
-
-// Asks the owners of CLIPBOARD and PRIMARY for their targets, on an X connection of its own, so
-// that their answers never pass through Qt's event queue.
-class SelectionProbe {
-public:
-    // Null when no X display can be reached.
-    static std::unique_ptr<SelectionProbe> Open() {
-        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(connection)) {
-            xcb_disconnect(connection);
-            return nullptr;
-        }
-        return std::unique_ptr<SelectionProbe>(new SelectionProbe(connection));
-    }
-
-    ~SelectionProbe() {
-        xcb_destroy_window(connection, window);
-        xcb_disconnect(connection);
-    }
-
-    SelectionProbe(const SelectionProbe&) = delete;
-    SelectionProbe& operator=(const SelectionProbe&) = delete;
-
-    // Whether the selection has no owner, or its owner answers a request for its targets in time.
-    bool Answers(QClipboard::Mode mode) {
-        const xcb_atom_t selection =
-            mode == QClipboard::Selection ? xcb_atom_t{XCB_ATOM_PRIMARY} : clipboard;
-        xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
-            connection, xcb_get_selection_owner(connection, selection), nullptr);
-        if (!reply) {
-            return true; // the connection is gone; Qt's own will tell
-        }
-        const xcb_window_t owner = reply->owner;
-        std::free(reply);
-        if (owner == XCB_NONE) {
-            return true;
-        }
-        // Late answers to earlier questions are dropped: they say nothing of the owner now.
-        TakeAnswer(selection, Clock::now());
-        xcb_convert_selection(connection, window, selection, targets, property, XCB_CURRENT_TIME);
-        xcb_flush(connection);
-        const Clock::time_point deadline = Clock::now() + kPatience;
-        do {
-            if (TakeAnswer(selection, deadline)) {
-                return true;
+// The probe module, loaded at the first call and kept with its loader until the program ends; null
+// when it is found nowhere or does not load.
+SelectionProbe* LoadedProbe() {
+    static SelectionProbe* probe = [] {
+        const QString app = QCoreApplication::applicationDirPath();
+        // Beside the program in the build tree, in its library folder once installed, or in a
+        // folder the caller added to the library paths.
+        QStringList folders{app, app + QStringLiteral("/" QUIRAVEL_SELECTION_PROBE_DIR)};
+        folders += QCoreApplication::libraryPaths();
+        for (const QString& folder : folders) {
+            const QString file = folder + QStringLiteral("/" QUIRAVEL_SELECTION_PROBE_FILE);
+            if (!QFileInfo::exists(file)) {
+                continue;
             }
-        } while (Clock::now() < deadline && !xcb_connection_has_error(connection));
-        return false;
-    }
-
-private:
-    explicit SelectionProbe(xcb_connection_t* connection)
-        : connection(connection)
-        , window(xcb_generate_id(connection)) {
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        clipboard = Atom("CLIPBOARD");
-        targets = Atom("TARGETS");
-        property = Atom(kProbeProperty);
-    }
-
-    xcb_atom_t Atom(const char* name) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-            nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
-        std::free(reply);
-        return atom;
-    }
-
-    // Takes the answers that have come, waiting for one until `until` at most; whether one is
-    // about `selection`. The targets themselves are not needed: Qt asks for them again.
-    bool TakeAnswer(xcb_atom_t selection, Clock::time_point until) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-        pollfd socket{xcb_get_file_descriptor(connection), POLLIN, 0};
-        if (left > 0) {
-            poll(&socket, 1, static_cast<int>(left));
-        }
-        bool answered = false;
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-            if ((event->response_type & 0x7f) == XCB_SELECTION_NOTIFY) {
-                const auto* notify = reinterpret_cast<xcb_selection_notify_event_t*>(event);
-                answered = answered || notify->selection == selection;
-                if (notify->property != XCB_NONE) {
-                    xcb_delete_property(connection, window, notify->property);
-                    xcb_flush(connection);
-                }
+            auto* loader = new QPluginLoader(file);
+            if (auto* found = qobject_cast<SelectionProbe*>(loader->instance())) {
+                return found;
             }
-            std::free(event);
+            delete loader;
         }
-        return answered;
-    }
-
-    xcb_connection_t* connection;
-    xcb_window_t window;
-    xcb_atom_t clipboard = XCB_NONE;
-    xcb_atom_t targets = XCB_NONE;
-    xcb_atom_t property = XCB_NONE;
-};
+        return static_cast<SelectionProbe*>(nullptr);
+    }();
+    return probe;
+}
 
 // The event filter of every guarded box, one for the application.
 class ClipboardGuard : public QObject {
@@ -193,14 +106,16 @@ private:
                                           : clipboard->ownsClipboard()) {
             return true;
         }
-        if (!probe && !probeFailed) {
-            probe = SelectionProbe::Open();
-            probeFailed = !probe;
+        if (!owners && !probeFailed) {
+            // Without the module, or without a display, Qt reads as it would unguarded.
+            SelectionProbe* probe = LoadedProbe();
+            owners = probe ? probe->Open() : nullptr;
+            probeFailed = !owners;
         }
-        return !probe || probe->Answers(mode);
+        return !owners || owners->Answers(mode == QClipboard::Selection);
     }
 
-    std::unique_ptr<SelectionProbe> probe;
+    std::unique_ptr<SelectionOwners> owners;
     bool probeFailed = false;
 };
 

@@ -11,7 +11,8 @@ namespace quiravel::toolkit {
 // whose Paste entry Qt enables by reading, the owner is asked for its targets on a connection of
 // our own and given half a second. When it answers, Qt goes on as usual and reads quickly; when it
 // does not, the paste does nothing and the menu is MenuWithoutPaste. Other platforms, read-only
-// boxes and a clipboard the program owns itself keep Qt's behaviour.
+// boxes and a clipboard the program owns itself keep Qt's behaviour, and so does a program whose
+// probe module (toolkit/selection_probe.h), loaded at the first paste guarded, is missing.
 void GuardClipboard(QLineEdit& box);
 
 // Qt's standard menu of the box, with its entries, texts, states and actions, but with Paste

@@ -4,14 +4,14 @@
 
 namespace quiravel::ui {
 
-QAction* MakeAction(QObject& owner, const ActionSpec& spec) {
-    auto* action = new QAction(spec.Text, &owner);
-    action->setObjectName(QString::fromLatin1(spec.Name));
-    action->setShortcuts(spec.Keys);
-    action->setShortcutContext(spec.Context);
+QAction* MakeAction(QObject& owner, const ActionSpec& wanted) {
+    auto* action = new QAction(wanted.Text, &owner);
+    action->setObjectName(QString::fromLatin1(wanted.Name));
+    action->setShortcuts(wanted.Keys);
+    action->setShortcutContext(wanted.Context);
     // A context menu names every entry's key, also where the platform's theme hides them.
     action->setShortcutVisibleInContextMenu(true);
-    action->setCheckable(spec.Checkable);
+    action->setCheckable(wanted.Checkable);
     return action;
 }
 

@@ -20,7 +20,7 @@ struct ActionSpec {
 };
 
 // The action, owned by `owner`.
-QAction* MakeAction(QObject& owner, const ActionSpec& spec);
+QAction* MakeAction(QObject& owner, const ActionSpec& wanted);
 // A separator of a menu, owned by `owner`.
 QAction* MakeSeparator(QObject& owner);
 

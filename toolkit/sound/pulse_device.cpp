@@ -166,8 +166,9 @@ bool PulseConnection::OpenStream(const SoundStreamSettings& settings, SoundPull 
         error = "a stream is open already";
         return false;
     }
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(settings.Rate), 2};
-    stream = pa_stream_new(context, settings.Name.c_str(), &spec, nullptr);
+    const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32NE,
+                                      static_cast<std::uint32_t>(settings.Rate), 2};
+    stream = pa_stream_new(context, settings.Name.c_str(), &sampleFormat, nullptr);
     if (!stream) {
         error = pa_strerror(pa_context_errno(context));
         return false;
@@ -182,9 +183,9 @@ bool PulseConnection::OpenStream(const SoundStreamSettings& settings, SoundPull 
         std::chrono::duration_cast<std::chrono::microseconds>(settings.Latency).count());
     pa_buffer_attr attributes{};
     attributes.maxlength = static_cast<std::uint32_t>(-1);
-    attributes.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(micros, &spec));
+    attributes.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(micros, &sampleFormat));
     attributes.prebuf = static_cast<std::uint32_t>(-1);
-    attributes.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(micros / 3, &spec));
+    attributes.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(micros / 3, &sampleFormat));
     attributes.fragsize = static_cast<std::uint32_t>(-1);
     const auto flags = static_cast<pa_stream_flags_t>(
         PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);

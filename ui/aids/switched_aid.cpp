@@ -8,11 +8,11 @@
 
 namespace quiravel::ui {
 
-SwitchedAid::SwitchedAid(const ActionSpec& spec, Announcement on, PlotPoints& plotPoints,
+SwitchedAid::SwitchedAid(const ActionSpec& wanted, Announcement on, PlotPoints& plotPoints,
                          PlotSpeech& speech, QWidget& form)
     : QObject(&form)
     , points(plotPoints) {
-    ActionSpec checkable = spec;
+    ActionSpec checkable = wanted;
     checkable.Checkable = true;
     action = MakeAction(form, checkable);
     connect(action, &QAction::toggled, this, [this] { Refresh(); });

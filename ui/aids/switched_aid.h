@@ -21,7 +21,7 @@ class SwitchedAid : public QObject, public Aid {
     Q_OBJECT
 public:
     // `on` is its announcement when switched on (announcements.h).
-    SwitchedAid(const ActionSpec& spec, Announcement on, PlotPoints& points, PlotSpeech& speech,
+    SwitchedAid(const ActionSpec& wanted, Announcement on, PlotPoints& points, PlotSpeech& speech,
                 QWidget& form);
 
     QList<QAction*> Actions() override { return {action}; }

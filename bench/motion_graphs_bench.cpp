@@ -4,6 +4,9 @@
 
 #include "bench/inputs.h"
 
+#include "model/extents.h"
+#include "model/press_analysis.h"
+
 #include "toolkit/fonts.h"
 #include "toolkit/picture_box.h"
 #include "ui/aids/motion_graphs.h"
@@ -22,6 +25,11 @@ namespace quiravel::bench {
 
 namespace {
 
+// A press that drew, as the main form hands it to the window: its marks worked out anew.
+PressAnalysis AnalysisOf(const SimulationInput& input) {
+    return PressAnalysis(input, PressResult{ExtentsOf(input), {}, {}});
+}
+
 QList<toolkit::PictureBox*> GraphsOf(const ui::MotionGraphs& window) {
     return window.findChildren<toolkit::PictureBox*>();
 }
@@ -30,7 +38,8 @@ QList<toolkit::PictureBox*> GraphsOf(const ui::MotionGraphs& window) {
 void Open(benchmark::State& state, const BenchInput& input) {
     for (auto _ : state) {
         auto window = std::make_unique<ui::MotionGraphs>();
-        window->ShowPress(input.input, {});
+        const PressAnalysis press = AnalysisOf(input.input);
+        window->ShowPress(press);
         window->show();
         QCoreApplication::sendPostedEvents();
         benchmark::DoNotOptimize(window.get());
@@ -63,7 +72,8 @@ void Press(benchmark::State& state, const BenchInput& input, int percent) {
     const double zoom = percent / 100.0;
     const QFont font = toolkit::ZoomedFont(toolkit::FormFont(), zoom);
     for (auto _ : state) {
-        window->ShowPress(input.input, {});
+        const PressAnalysis press = AnalysisOf(input.input);
+        window->ShowPress(press);
         for (toolkit::PictureBox* box : boxes) {
             if (percent == 100) {
                 benchmark::DoNotOptimize(box->Drawing().constBits());
@@ -81,7 +91,8 @@ void SharedTime(benchmark::State& state, const BenchInput& input) {
     if (!window) {
         return;
     }
-    window->ShowPress(input.input, {});
+    const PressAnalysis press = AnalysisOf(input.input);
+    window->ShowPress(press);
     QCoreApplication::sendPostedEvents();
     const double t = input.input.FinalTime / 3.0;
     bool second = false;

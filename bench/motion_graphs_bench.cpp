@@ -1,22 +1,29 @@
 // The window of the motion against time: opening it with a press, the four graphs and the table
-// after a press at 100 % and rendered at 300 % and pixel ratio 2, and a move of the shared time
-// with its repaint. Registered here, at static initialisation, beside the others of bench_main.
+// after a press at 100 % and rendered at 300 % and pixel ratio 2, a move of the shared time with
+// its repaint, and the same move with the main form's probe, both windows repainted. Registered
+// here, at static initialisation, beside the others of bench_main.
 
 #include "bench/inputs.h"
 
 #include "model/extents.h"
 #include "model/press_analysis.h"
 
+#include "model/settings.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picture_box.h"
 #include "ui/aids/motion_graphs.h"
+#include "ui/forms/form1.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QList>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +110,43 @@ void SharedTime(benchmark::State& state, const BenchInput& input) {
     }
 }
 
+// A move of the time shared by the main form and the window, both shown and repainted: a step of
+// the keyboard's probe on the plot (Right, then Left), or a step of the keys on the graph of y,
+// which moves the probe too. With both windows from a press on the main form, as the program
+// opens the window.
+void SharedTimeBoth(benchmark::State& state, const BenchInput& input, bool onGraph) {
+    std::unique_ptr<ui::Form1> form(new ui::Form1);
+    form->Show();
+    if (!QTest::qWaitForWindowExposed(form.get())) {
+        state.SkipWithError("the main form was not shown");
+        return;
+    }
+    const SettingValues values = SettingValuesOf(input.input);
+    for (std::size_t n = 0; n < values.size(); ++n) {
+        form->findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(n + 1))->setValue(values[n]);
+    }
+    form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    auto* plot = form->findChild<toolkit::PictureBox*>(QStringLiteral("Picture1"));
+    form->findChild<QAction*>(QStringLiteral("MenuMotionGraphs"))->trigger();
+    auto* window = form->findChild<ui::MotionGraphs*>();
+    if (!window || !QTest::qWaitForWindowExposed(window)) {
+        state.SkipWithError("the graphs' window was not shown");
+        return;
+    }
+    QWidget* keys = onGraph ? window->findChild<QWidget*>(QStringLiteral("GraphY")) : plot;
+    QTest::keyClick(keys, Qt::Key_Home);
+    QCoreApplication::sendPostedEvents();
+    bool back = false;
+    for (auto _ : state) {
+        QTest::keyClick(keys, back ? Qt::Key_Left : Qt::Key_Right);
+        QCoreApplication::sendPostedEvents();
+        back = !back;
+    }
+    if (!window->SharedTime()) {
+        state.SkipWithError("the time did not move");
+    }
+}
+
 const bool kRegistered = [] {
     for (const BenchInput& input : kInputs) {
         if (!input.plotted) {
@@ -118,6 +162,12 @@ const bool kRegistered = [] {
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("motion_graphs/shared_time/" + name).c_str(), SharedTime,
                                      input)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("motion_graphs/shared_time_both/plot_key/" + name).c_str(),
+                                     SharedTimeBoth, input, false)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("motion_graphs/shared_time_both/graph_key/" + name).c_str(),
+                                     SharedTimeBoth, input, true)
             ->Unit(benchmark::kMicrosecond);
     }
     return true;

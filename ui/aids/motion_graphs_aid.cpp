@@ -36,11 +36,11 @@ void MotionGraphsAid::Drawn(const PressAnalysis& press) {
 }
 
 void MotionGraphsAid::TimeMoved(const SharedTime& now) {
-    const Time time = TimeOf(now);
-    last = now;
     if (window && !following) {
+        const Time time = TimeOf(now);
         window->SetSharedTime(time.T, time.Projectile);
     }
+    last = now;
 }
 
 MotionGraphsAid::Time MotionGraphsAid::TimeOf(const SharedTime& now) const {

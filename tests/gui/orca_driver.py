@@ -267,6 +267,13 @@ PROBE_STEPS = [
     ("Right", "Proyectil 1, t 0,2, x 2,0, y -0,2, vx 10,0, vy -2,0, rapidez 10,2, "
               "ángulo -11,1"),
 ]
+# The graphs against time, opened with G on the plot, the graph of x focused: Home puts the shared
+# time on projectile 1's launch at 0, where projectile 2 is at x = -25, then Right on the time
+# mark at 0.1, where projectile 1 is at x = 10 * 0.1 = 1 and projectile 2 still at -25 (dropped).
+GRAPH_STEPS = [
+    ("Home", "x frente a t, proyectil 1, t 0,0, x 0,0, proyectil 2, t 0,0, x -25,0"),
+    ("Right", "x frente a t, proyectil 1, t 0,1, x 1,0, proyectil 2, t 0,1, x -25,0"),
+]
 # How long a step is watched after its utterance, for any other it would bring.
 SETTLE_SECONDS = 1.5
 # Each scroll bar then its mirror box, in the Tab order from the first bar.
@@ -363,6 +370,22 @@ class Walk:
         spoken = [t for t in self.speech.since(mark) if "Proyectil" in t]
         return f"Escape: spoken {spoken}" if spoken else None
 
+    # Each step of the keys on a graph: one utterance, the shared time's values; then G closes
+    # the window and the focus is back on the plot.
+    def graphs(self):
+        self.key("g", mentions("x frente a t"), "the graphs' window, its graph of x focused")
+        time.sleep(SETTLE_SECONDS)
+        for key, text in GRAPH_STEPS:
+            mark = self.speech.mark()
+            self.keys.key(key)
+            self.speech.wait_for(mark, said(text), f"the graph's step {key} to {text}")
+            time.sleep(SETTLE_SECONDS)
+            steps = [t for t in self.speech.since(mark) if "proyectil" in t]
+            if len(steps) != 1 or any(c in steps[0] for c in ":;="):
+                return f"{key}: spoken {steps}"
+        self.key("g", mentions("Gráfica"), "the plot again, the window closed")
+        return None
+
     def run(self):
         self.focus("Gráfica", "chart")
         empty = f"{READOUTS[0][0]} text"
@@ -378,6 +401,8 @@ class Walk:
                    f"spoken {described}")
         self.step("the replay and its end are spoken", self.replay)
         self.step("each step of the keyboard's probe is one utterance with its time", self.probe)
+        self.step("each step of the keys on a graph against time is one utterance with the "
+                  "shared time", self.graphs)
 
         for name, value in READOUTS:
             self.text_box(name, value)

@@ -240,16 +240,16 @@ TEST_F(MotionGraphsTest, DescriptionLeadsWithTheSharedTimeThenTellsTheShape) {
     EXPECT_EQ(Description(Box("GraphY")), QStringLiteral("y frente a t: ") + shape);
     window->SetSharedTime(1.0);
     EXPECT_EQ(Description(Box("GraphY")),
-              QStringLiteral("y frente a t: proyectil 1, t 1,0, y 5,1; proyectil 2, t 1,0, y "
+              QStringLiteral("y frente a t, proyectil 1, t 1,0, y 5,1, proyectil 2, t 1,0, y "
                              "50,0. ") +
                   shape);
     window->SetSharedTime(0.5);
     EXPECT_EQ(Description(Box("GraphVy")),
-              QStringLiteral("vy frente a t: proyectil 1, t 0,5, vy 15,1. Proyectil 1 baja de "
+              QStringLiteral("vy frente a t, proyectil 1, t 0,5, vy 15,1. Proyectil 1 baja de "
                              "20,0 en t 0,0 a -29,0 en t 5,0, y vale 0 en t 2,04; proyectil 2 "
                              "baja de 0,0 en t 1,0 a -39,2 en t 5,0."));
     EXPECT_TRUE(Description(Box("GraphVx"))
-                    .startsWith(QStringLiteral("vx frente a t: proyectil 1, t 0,5, vx 0,0. ")));
+                    .startsWith(QStringLiteral("vx frente a t, proyectil 1, t 0,5, vx 0,0. ")));
     EXPECT_TRUE(Description(Box("GraphX"))
                     .endsWith(QStringLiteral("Proyectil 1 se mantiene en 0,0; proyectil 2 va de "
                                              "10,0 en t 1,0 a 30,0 en t 5,0.")));
@@ -371,7 +371,7 @@ TEST_F(MotionGraphsTest, MouseMovesTheTimeHeldToTheSweep) {
     // The shared time shows on every graph.
     EXPECT_TRUE(Description(Box("GraphX"))
                     .startsWith(QStringLiteral(
-                        "x frente a t: proyectil 1, t 5,0, x 0,0; proyectil 2, t 5,0, x 30,0.")));
+                        "x frente a t, proyectil 1, t 5,0, x 0,0, proyectil 2, t 5,0, x 30,0.")));
 }
 
 TEST_F(MotionGraphsTest, GOnAGraphClosesTheWindow) {

@@ -234,7 +234,8 @@ void MotionGraphs::ShowSharedTime() {
         if (values.isEmpty()) {
             values = QStringLiteral("t %1, ningún proyectil en vuelo").arg(format.Text(t));
         }
-        const QString spoken = name + QStringLiteral(": ") + values;
+        // Spoken at every move, as the keyboard's probe is: no colon or semicolon to be read out.
+        const QString spoken = name + QStringLiteral(", ") + values;
         graph.box->SetDescription(spoken + QStringLiteral(". ") + shape, spoken);
     }
 }

@@ -83,6 +83,7 @@ void MotionGraphsAid::Open() {
     form.installEventFilter(this);
     hiddenWithForm = false;
     window->Show();
+    window->activateWindow(); // its keys at once, as a desktop gives a new window the focus
 }
 
 void MotionGraphsAid::WindowClosed() {

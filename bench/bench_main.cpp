@@ -46,6 +46,10 @@ int main(int argc, char* argv[]) {
             add("press_new_readouts", press({.blankReadouts = true}), input);
         }
     }
+    // The same with the graphs against time open, which draw each press too.
+    for (const auto& input : kInputs) {
+        add("press_graphs_open", press({.graphsOpen = true}), input);
+    }
     // A press that draws the last five earlier presses faded under its own.
     for (const auto& input : kInputs) {
         add("press_over_5_earlier", press({.earlier = 5, .keep = true}), input);

@@ -27,6 +27,8 @@ struct PressSetup {
     // keeping): then a kept press is drawn in a plot that the timed press widens, at other
     // extents, and each timed press finds what the others left in the caches.
     bool earlierEachTime = false;
+    // "Gráficas del movimiento" is open: each press also draws the graphs against time.
+    bool graphsOpen = false;
 };
 
 // A press of "Aceptar" on a shown main form, up to the end of the repaint it causes.

@@ -1,19 +1,29 @@
 // The window of the motion against time: opening it with a press, the four graphs and the table
-// after a press at 100 % and rendered at 300 % and pixel ratio 2, and a move of the shared time
-// with its repaint. Registered here, at static initialisation, beside the others of bench_main.
+// after a press at 100 % and rendered at 300 % and pixel ratio 2, a move of the shared time with
+// its repaint, and the same move with the main form's probe, both windows repainted. Registered
+// here, at static initialisation, beside the others of bench_main.
 
 #include "bench/inputs.h"
 
+#include "model/extents.h"
+#include "model/press_analysis.h"
+
+#include "model/settings.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picture_box.h"
 #include "ui/aids/motion_graphs.h"
+#include "ui/forms/form1.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QList>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +31,11 @@
 namespace quiravel::bench {
 
 namespace {
+
+// A press that drew, as the main form hands it to the window: its marks worked out anew.
+PressAnalysis AnalysisOf(const SimulationInput& input) {
+    return PressAnalysis(input, PressResult{ExtentsOf(input), {}, {}});
+}
 
 QList<toolkit::PictureBox*> GraphsOf(const ui::MotionGraphs& window) {
     return window.findChildren<toolkit::PictureBox*>();
@@ -30,7 +45,8 @@ QList<toolkit::PictureBox*> GraphsOf(const ui::MotionGraphs& window) {
 void Open(benchmark::State& state, const BenchInput& input) {
     for (auto _ : state) {
         auto window = std::make_unique<ui::MotionGraphs>();
-        window->ShowPress(input.input, {});
+        const PressAnalysis press = AnalysisOf(input.input);
+        window->ShowPress(press);
         window->show();
         QCoreApplication::sendPostedEvents();
         benchmark::DoNotOptimize(window.get());
@@ -63,7 +79,8 @@ void Press(benchmark::State& state, const BenchInput& input, int percent) {
     const double zoom = percent / 100.0;
     const QFont font = toolkit::ZoomedFont(toolkit::FormFont(), zoom);
     for (auto _ : state) {
-        window->ShowPress(input.input, {});
+        const PressAnalysis press = AnalysisOf(input.input);
+        window->ShowPress(press);
         for (toolkit::PictureBox* box : boxes) {
             if (percent == 100) {
                 benchmark::DoNotOptimize(box->Drawing().constBits());
@@ -81,7 +98,8 @@ void SharedTime(benchmark::State& state, const BenchInput& input) {
     if (!window) {
         return;
     }
-    window->ShowPress(input.input, {});
+    const PressAnalysis press = AnalysisOf(input.input);
+    window->ShowPress(press);
     QCoreApplication::sendPostedEvents();
     const double t = input.input.FinalTime / 3.0;
     bool second = false;
@@ -89,6 +107,43 @@ void SharedTime(benchmark::State& state, const BenchInput& input) {
         window->SetSharedTime(second ? 2 * t : t);
         QCoreApplication::sendPostedEvents();
         second = !second;
+    }
+}
+
+// A move of the time shared by the main form and the window, both shown and repainted: a step of
+// the keyboard's probe on the plot (Right, then Left), or a step of the keys on the graph of y,
+// which moves the probe too. With both windows from a press on the main form, as the program
+// opens the window.
+void SharedTimeBoth(benchmark::State& state, const BenchInput& input, bool onGraph) {
+    std::unique_ptr<ui::Form1> form(new ui::Form1);
+    form->Show();
+    if (!QTest::qWaitForWindowExposed(form.get())) {
+        state.SkipWithError("the main form was not shown");
+        return;
+    }
+    const SettingValues values = SettingValuesOf(input.input);
+    for (std::size_t n = 0; n < values.size(); ++n) {
+        form->findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(n + 1))->setValue(values[n]);
+    }
+    form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    auto* plot = form->findChild<toolkit::PictureBox*>(QStringLiteral("Picture1"));
+    form->findChild<QAction*>(QStringLiteral("MenuMotionGraphs"))->trigger();
+    auto* window = form->findChild<ui::MotionGraphs*>();
+    if (!window || !QTest::qWaitForWindowExposed(window)) {
+        state.SkipWithError("the graphs' window was not shown");
+        return;
+    }
+    QWidget* keys = onGraph ? window->findChild<QWidget*>(QStringLiteral("GraphY")) : plot;
+    QTest::keyClick(keys, Qt::Key_Home);
+    QCoreApplication::sendPostedEvents();
+    bool back = false;
+    for (auto _ : state) {
+        QTest::keyClick(keys, back ? Qt::Key_Left : Qt::Key_Right);
+        QCoreApplication::sendPostedEvents();
+        back = !back;
+    }
+    if (!window->SharedTime()) {
+        state.SkipWithError("the time did not move");
     }
 }
 
@@ -107,6 +162,12 @@ const bool kRegistered = [] {
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("motion_graphs/shared_time/" + name).c_str(), SharedTime,
                                      input)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("motion_graphs/shared_time_both/plot_key/" + name).c_str(),
+                                     SharedTimeBoth, input, false)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("motion_graphs/shared_time_both/graph_key/" + name).c_str(),
+                                     SharedTimeBoth, input, true)
             ->Unit(benchmark::kMicrosecond);
     }
     return true;

@@ -95,6 +95,9 @@ void Press(benchmark::State& state, const BenchInput& bench, const PressSetup& s
         action("Marcas de tiempo")->trigger();
         action("Puntos clave")->trigger();
     }
+    if (setup.graphsOpen) {
+        action("Gráficas del movimiento")->trigger();
+    }
     pressEarlier();
     QCoreApplication::sendPostedEvents();
 

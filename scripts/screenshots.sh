@@ -14,8 +14,9 @@ configure_and_build -- quiravel
 # initial x, initial y, angle and speed, each for projectile 1 then projectile 2, then the final
 # time; each is set and "Aceptar" pressed. Keys are xdotool key names pressed on the focused plot,
 # before the first press and after the last one; KEY*N presses KEY N times. The shot: "form" the
-# main form whole, "plot" its plot alone, "title" the title form that "Regresar" shows, "screen"
-# the whole screen of 1920 x 1080 under a window manager (for full screen). The guide gives the
+# main form whole, "plot" its plot alone, "title" the title form that "Regresar" shows, "graphs"
+# the window "Gráficas del movimiento" that G opens, "screen" the whole screen of 1920 x 1080 under
+# a window manager (for full screen). The guide gives the
 # presses of each of its pictures as tables, which tests/docs/guide_test.py compares with these.
 mapfile -t PICTURES <<'PICTURES'
 main-form.png||0 1 0 10 0 20 60 45 30 25 5||form
@@ -25,6 +26,7 @@ guia-leccion-1.png||0 0 0 -20 50 50 0 0 20 0 4|t p|form
 guia-leccion-2.png|a|0 0 0 0 0 0 45 45 30 30 6; 0 0 0 0 0 0 30 60 30 30 6|p|form
 guia-leccion-3.png||0 0 0 50 0 50 45 0 30 0 3|e|form
 guia-sonda.png||0 0 0 50 0 50 45 0 30 0 3|v Home Right*22|plot
+guia-leccion-4.png||0 0 0 0 0 30 60 0 20 10 3|Home Right*15 g|graphs
 guia-pantalla-completa.png||0 0 0 50 0 50 45 0 30 0 3|e F11|screen
 PICTURES
 
@@ -163,6 +165,15 @@ shoot() { # name, keys before, presses, keys after, shot
         else
             crop "$XS_WORK/shot.png" "$main" "$OUT/$name" 320 192 400 333
         fi
+        ;;
+    graphs)
+        # Over the main form, which stays shown: found by its caption.
+        local graphs=
+        xs_wait_until "$XS_PATIENCE" eval 'graphs=$(xdotool search --onlyvisible --name \
+            "del movimiento$" | head -n 1) && [ -n "$graphs" ]' ||
+            xs_fail "no window of the graphs shown"
+        settled_screenshot "$XS_WORK/shot.png"
+        crop "$XS_WORK/shot.png" "$graphs" "$OUT/$name"
         ;;
     screen)
         xs_wait_for_form "$XS_SCREEN_WIDTH" "$XS_SCREEN_HEIGHT" >/dev/null

@@ -273,6 +273,13 @@ PROBE_STEPS = [
 KEYS_FIRST_ROW = "Tab, Mayús+Tab"
 # The first entry of the plot's menu, enabled on the test's screen.
 MENU_FIRST_ENTRY = "Ampliar"
+# The graphs against time, opened with G on the plot, the graph of x focused: Home puts the shared
+# time on projectile 1's launch at 0, where projectile 2 is at x = -25, then Right on the time
+# mark at 0.1, where projectile 1 is at x = 10 * 0.1 = 1 and projectile 2 still at -25 (dropped).
+GRAPH_STEPS = [
+    ("Home", "x frente a t, proyectil 1, t 0,0, x 0,0, proyectil 2, t 0,0, x -25,0"),
+    ("Right", "x frente a t, proyectil 1, t 0,1, x 1,0, proyectil 2, t 0,1, x -25,0"),
+]
 # How long a step is watched after its utterance, for any other it would bring.
 SETTLE_SECONDS = 1.5
 # Each scroll bar then its mirror box, in the Tab order from the first bar.
@@ -392,6 +399,21 @@ class Walk:
         finally:
             self.keys.key("Escape")
             time.sleep(SETTLE_SECONDS)
+    # Each step of the keys on a graph: one utterance, the shared time's values; then G closes
+    # the window and the focus is back on the plot.
+    def graphs(self):
+        self.key("g", mentions("x frente a t"), "the graphs' window, its graph of x focused")
+        time.sleep(SETTLE_SECONDS)
+        for key, text in GRAPH_STEPS:
+            mark = self.speech.mark()
+            self.keys.key(key)
+            self.speech.wait_for(mark, said(text), f"the graph's step {key} to {text}")
+            time.sleep(SETTLE_SECONDS)
+            steps = [t for t in self.speech.since(mark) if "proyectil" in t]
+            if len(steps) != 1 or any(c in steps[0] for c in ":;="):
+                return f"{key}: spoken {steps}"
+        self.key("g", mentions("Gráfica"), "the plot again, the window closed")
+        return None
 
     def run(self):
         self.focus("Gráfica", "chart")
@@ -410,6 +432,8 @@ class Walk:
         self.step("each step of the keyboard's probe is one utterance with its time", self.probe)
         self.step("F1 speaks «Teclas» and the list's first row; Esc goes back", self.keys_list)
         self.step("the plot's menu opened from the keyboard reads its first entry", self.plot_menu)
+        self.step("each step of the keys on a graph against time is one utterance with the "
+                  "shared time", self.graphs)
 
         for name, value in READOUTS:
             self.text_box(name, value)

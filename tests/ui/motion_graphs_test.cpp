@@ -4,7 +4,9 @@
 
 #include "ui/aids/motion_graphs.h"
 
+#include "model/extents.h"
 #include "model/motion.h"
+#include "model/press_analysis.h"
 #include "toolkit/drawing_record.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/zoom.h"
@@ -54,7 +56,19 @@ protected:
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         window = std::make_unique<MotionGraphs>();
         QLocale::setDefault(QLocale::c());
-        window->ShowPress(kPress, {});
+        Show(kPress);
+    }
+
+    // A press that drew, over earlier ones, the most recent first: the window reads only their
+    // settings and marks.
+    void Show(const SimulationInput& input,
+              const std::vector<SimulationInput>& earlierInputs = {}) {
+        std::vector<Shot> earlier;
+        for (const SimulationInput& e : earlierInputs) {
+            earlier.push_back({e, {}});
+        }
+        analysis.emplace(input, PressResult{ExtentsOf(input), {}, {}}, std::move(earlier));
+        window->ShowPress(*analysis);
     }
 
     toolkit::PictureBox* Box(const char* name) const {
@@ -66,6 +80,7 @@ protected:
     }
 
     std::unique_ptr<MotionGraphs> window;
+    std::optional<PressAnalysis> analysis;
 };
 
 // --- The drawing -------------------------------------------------------------------------------
@@ -225,16 +240,16 @@ TEST_F(MotionGraphsTest, DescriptionLeadsWithTheSharedTimeThenTellsTheShape) {
     EXPECT_EQ(Description(Box("GraphY")), QStringLiteral("y frente a t: ") + shape);
     window->SetSharedTime(1.0);
     EXPECT_EQ(Description(Box("GraphY")),
-              QStringLiteral("y frente a t: proyectil 1, t 1,0, y 5,1; proyectil 2, t 1,0, y "
+              QStringLiteral("y frente a t, proyectil 1, t 1,0, y 5,1, proyectil 2, t 1,0, y "
                              "50,0. ") +
                   shape);
     window->SetSharedTime(0.5);
     EXPECT_EQ(Description(Box("GraphVy")),
-              QStringLiteral("vy frente a t: proyectil 1, t 0,5, vy 15,1. Proyectil 1 baja de "
+              QStringLiteral("vy frente a t, proyectil 1, t 0,5, vy 15,1. Proyectil 1 baja de "
                              "20,0 en t 0,0 a -29,0 en t 5,0, y vale 0 en t 2,04; proyectil 2 "
                              "baja de 0,0 en t 1,0 a -39,2 en t 5,0."));
     EXPECT_TRUE(Description(Box("GraphVx"))
-                    .startsWith(QStringLiteral("vx frente a t: proyectil 1, t 0,5, vx 0,0. ")));
+                    .startsWith(QStringLiteral("vx frente a t, proyectil 1, t 0,5, vx 0,0. ")));
     EXPECT_TRUE(Description(Box("GraphX"))
                     .endsWith(QStringLiteral("Proyectil 1 se mantiene en 0,0; proyectil 2 va de "
                                              "10,0 en t 1,0 a 30,0 en t 5,0.")));
@@ -277,15 +292,9 @@ TEST_F(MotionGraphsTest, TableGivesTheKeyPointsOfBothFlights) {
     EXPECT_GE(table->font().pointSizeF(), toolkit::FormFont().pointSizeF());
 }
 
-TEST_F(MotionGraphsTest, PressTheGuardRefusesChangesNothing) {
-    const std::size_t calls = Box("GraphY")->Record().CallCount();
-    window->ShowPress(Input(Launch(5, 0, 0, 0, 0), Launch(0, 0, 0, 0, 0), 5), {});
-    EXPECT_EQ(Box("GraphY")->Record().CallCount(), calls);
-}
-
 TEST_F(MotionGraphsTest, EarlierPressesAreDrawnFadedAndHeldByTheAxes) {
     // An earlier press higher up, to 2: y from -32.5 to 100, steps of 20 from -40.
-    window->ShowPress(kPress, {Input(Launch(0, 0, 100, 0, 0), Launch(0, 0, 0, 0, 0), 2)});
+    Show(kPress, {Input(Launch(0, 0, 100, 0, 0), Launch(0, 0, 0, 0, 0), 2)});
     const toolkit::DrawingRecord& record = Box("GraphY")->Record();
     const Axes axes = AxesOf(record, 0, 5, -40, 100);
     EXPECT_LE(DistanceToLines(record, {153, 153, 243}, axes.X(0), axes.Y(100)), 15);
@@ -301,17 +310,16 @@ struct Step {
 };
 
 // The keys on a focused graph, from no shared time; each key tells the time it moved to. The
-// marks every 0,1 (a sweep of 5): projectile 1's launch and a time mark at 0, projectile 2's at 1,
-// a time mark and the final position at 5.
+// marks every 0,1 (a sweep of 5), walked as the keyboard's probe walks them: the time marks at 0,
+// 1 and 5 are the launches' and the final positions' steps.
 TEST_F(MotionGraphsTest, KeysWalkTheMarksOfEitherFlight) {
     std::vector<std::optional<double>> told;
     QObject::connect(window.get(), &MotionGraphs::SharedTimeMoved,
                      [&told](std::optional<double> t) { told.push_back(t); });
     const std::vector<Step> steps{
-        {Qt::Key_End, 5.0},   {Qt::Key_Left, 5.0},  {Qt::Key_Left, 4.9}, {Qt::Key_Home, 0.0},
-        {Qt::Key_Right, 0.0}, {Qt::Key_Right, 0.1}, {Qt::Key_Down, 1.0}, {Qt::Key_Right, 1.1},
-        {Qt::Key_Up, 1.1},    {Qt::Key_Right, 1.2}, {Qt::Key_Left, 1.1}, {Qt::Key_Escape, {}},
-        {Qt::Key_Right, 0.0},
+        {Qt::Key_End, 5.0},  {Qt::Key_Left, 4.9},  {Qt::Key_Home, 0.0},  {Qt::Key_Right, 0.1},
+        {Qt::Key_Down, 1.0}, {Qt::Key_Right, 1.1}, {Qt::Key_Up, 1.1},    {Qt::Key_Right, 1.2},
+        {Qt::Key_Left, 1.1}, {Qt::Key_Escape, {}}, {Qt::Key_Right, 0.0},
     };
     toolkit::PictureBox* box = Box("GraphY");
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -363,7 +371,7 @@ TEST_F(MotionGraphsTest, MouseMovesTheTimeHeldToTheSweep) {
     // The shared time shows on every graph.
     EXPECT_TRUE(Description(Box("GraphX"))
                     .startsWith(QStringLiteral(
-                        "x frente a t: proyectil 1, t 5,0, x 0,0; proyectil 2, t 5,0, x 30,0.")));
+                        "x frente a t, proyectil 1, t 5,0, x 0,0, proyectil 2, t 5,0, x 30,0.")));
 }
 
 TEST_F(MotionGraphsTest, GOnAGraphClosesTheWindow) {

@@ -572,6 +572,7 @@ TEST_P(PlotMenuTest, OffersItsActionsInSpanishWithTheirKeys) {
                                     QString::fromUtf8("Velocidad de la repetición"),
                                     QStringLiteral("Sonido del vuelo"),
                                     QStringLiteral("Escuchar la trayectoria"),
+                                    QString::fromUtf8("Gráficas del movimiento"),
                                     QString(),
                                     QStringLiteral("Encuentro"),
                                     QStringLiteral("Conservar disparos anteriores"),
@@ -592,6 +593,7 @@ TEST_P(PlotMenuTest, OffersItsActionsInSpanishWithTheirKeys) {
                                  QString(),
                                  QStringLiteral("S"),
                                  QStringLiteral("Shift+S"),
+                                 QStringLiteral("G"),
                                  QString(),
                                  QStringLiteral("E"),
                                  QStringLiteral("A"),
@@ -599,11 +601,11 @@ TEST_P(PlotMenuTest, OffersItsActionsInSpanishWithTheirKeys) {
                                  QStringLiteral("Ctrl+Shift+C"),
                                  QStringLiteral("F5")}));
     // At 100 % nothing to reduce or to reset, and nothing to copy, replay, forget, copy as data or
-    // present before a press has drawn, nor to listen to; the aids and the replay's pace can be
-    // switched at any time.
+    // present before a press has drawn, nor to listen to; the aids, the graphs and the replay's
+    // pace can be switched at any time.
     EXPECT_EQ(enabled,
-              (QList<bool>{true, false, false, true,  true, false, false, true,  true,  true,
-                           true, true,  true,  false, true, true,  true,  false, false, false}));
+              (QList<bool>{true, false, false, true, true, false, false, true,  true,  true, true,
+                           true, true,  false, true, true, true,  true,  false, false, false}));
     EXPECT_EQ(menu->font(), QApplication::font(menu)); // its usual font at 100 %
     // With the mouse it opens where the click was, from the keyboard at the drawing's corner.
     const QPoint expected = GetParam().how == Opening::RightClick

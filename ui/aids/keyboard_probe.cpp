@@ -228,4 +228,28 @@ void KeyboardProbe::Hide(bool describe) {
     emit Moved();
 }
 
+void KeyboardProbe::ShowAt(int projectile, double t) {
+    if (!points.Press()) {
+        return;
+    }
+    const ProbePoints& all = points.Places();
+    for (std::size_t walk = 0; walk < points.MarkWalks(); ++walk) {
+        const std::vector<std::size_t>& along = all.Walks[walk];
+        if (along.empty() || all.Points[along.front()].Projectile != projectile ||
+            all.Points[along.front()].Shot != 0) {
+            continue;
+        }
+        FlightMarks marks;
+        std::vector<std::size_t> places;
+        for (std::size_t place = 0; place < along.size() && Counts(along[place]); ++place) {
+            marks.push_back(*all.Points[along[place]].Mark);
+            places.push_back(place);
+        }
+        if (const std::optional<std::size_t> nearest = NearestMarkInTime(marks, t)) {
+            Show(Place{walk, places[*nearest]});
+        }
+        return;
+    }
+}
+
 } // namespace quiravel::ui

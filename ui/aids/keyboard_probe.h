@@ -40,6 +40,9 @@ public:
     std::optional<std::size_t> Probed() const;
     // Hides it; `describe`: and gives the plot its description without it.
     void Hide(bool describe);
+    // Shows it on the mark of the press's projectile 1 or 2 nearest in time to t, of those that
+    // count now, as a step of its own; nothing before a press that drew.
+    void ShowAt(int projectile, double t);
 
 signals:
     // It has moved, or hidden.

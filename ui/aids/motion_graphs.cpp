@@ -7,6 +7,7 @@
 #include "ui/aids/flight_data_copy.h"
 #include "ui/aids/motion_graphs_texts.h"
 #include "ui/aids/plot_copy.h"
+#include "ui/aids/plot_probe.h"
 #include "ui/forms/zoom_actions.h"
 
 #include <QAction>
@@ -45,10 +46,57 @@ std::array<ProjectileLaunch, 2> LaunchesOf(const SimulationInput& input) {
     return {input.Projectile1, input.Projectile2};
 }
 
+// A flight's results from its marks, which hold its key points; nothing when it does not fly.
+std::optional<FlightResults> ResultsFrom(const FlightMarks& marks) {
+    if (marks.empty()) {
+        return std::nullopt;
+    }
+    FlightResults results;
+    for (const FlightMark& mark : marks) {
+        switch (mark.Kind) {
+        case MarkKind::HighestPoint:
+            results.Highest = mark.State;
+            break;
+        case MarkKind::BackToLaunchHeight:
+            results.BackToLaunchHeight = mark.State;
+            break;
+        case MarkKind::CrossesZero:
+            results.CrossesZero.push_back(mark.State);
+            break;
+        case MarkKind::Final:
+            results.Final = mark.State;
+            break;
+        case MarkKind::Launch:
+        case MarkKind::TimeMark:
+            break;
+        }
+    }
+    return results;
+}
+
+// Shot `shot` of the press against time: the series at the sweep's steps, the results from the
+// analysis's marks, and for the press itself its nearest approach.
+TimeGraphs GraphsOf(const PressAnalysis& press, int shot) {
+    const SimulationInput& input = press.InputOf(shot);
+    TimeGraphs graphs;
+    graphs.Start = SweepStartTime(input);
+    graphs.End = input.FinalTime;
+    const std::array<ProjectileLaunch, 2> launches = LaunchesOf(input);
+    for (std::size_t p = 0; p < launches.size(); ++p) {
+        graphs.Series[p] = TimeSeries(launches[p], input);
+        graphs.Results[p] = ResultsFrom(press.Marks(shot, static_cast<int>(p) + 1));
+    }
+    if (shot == 0) {
+        graphs.Nearest = press.Nearest();
+    }
+    return graphs;
+}
+
 } // namespace
 
-MotionGraphs::MotionGraphs(QWidget* parent)
-    : toolkit::Form(QStringLiteral("Gráficas del movimiento"), kClientWidth, kClientHeight) {
+MotionGraphs::MotionGraphs(QWidget* parent, const toolkit::LocaleNumberFormat& numberFormat)
+    : toolkit::Form(QStringLiteral("Gráficas del movimiento"), kClientWidth, kClientHeight)
+    , format(numberFormat) {
     if (parent) {
         setParent(parent, windowFlags() | Qt::Window);
     }
@@ -101,22 +149,20 @@ MotionGraphs::MotionGraphs(QWidget* parent)
 
 MotionGraphs::~MotionGraphs() = default;
 
-void MotionGraphs::ShowPress(const SimulationInput& newInput,
-                             std::vector<SimulationInput> earlierPresses) {
-    if (!DrawingGuard(ExtentsOf(newInput), newInput)) {
-        return;
-    }
-    input = newInput;
-    earlierInputs = std::move(earlierPresses);
-    press = TimeGraphsOf(newInput);
+void MotionGraphs::ShowPress(const PressAnalysis& shown) {
+    analysis = &shown;
+    input = shown.Input();
+    press = GraphsOf(shown, 0);
     earlier.clear();
-    for (const SimulationInput& e : earlierInputs) {
-        earlier.push_back(TimeGraphsOf(e));
+    for (int shot = 1; shot <= static_cast<int>(shown.Earlier().size()); ++shot) {
+        earlier.push_back(GraphsOf(shown, shot));
     }
-    const int interval = MarkIntervalTenths(newInput);
-    const std::array<ProjectileLaunch, 2> launches = LaunchesOf(newInput);
-    for (std::size_t p = 0; p < launches.size(); ++p) {
-        marks[p] = MarksOf(launches[p], newInput.FinalTime, interval);
+    for (std::size_t p = 0; p < marks.size(); ++p) {
+        const FlightMarks& all = shown.Marks(0, static_cast<int>(p) + 1);
+        marks[p].clear();
+        for (const std::size_t i : WalkedMarks(all)) {
+            marks[p].push_back(all[i]);
+        }
     }
     sharedTime.reset();
     projectile = 0;
@@ -126,8 +172,11 @@ void MotionGraphs::ShowPress(const SimulationInput& newInput,
     ShowSharedTime();
 }
 
-void MotionGraphs::SetSharedTime(std::optional<double> t) {
+void MotionGraphs::SetSharedTime(std::optional<double> t, int onProjectile) {
     sharedTime = t;
+    if (onProjectile == 1 || onProjectile == 2) {
+        projectile = static_cast<std::size_t>(onProjectile - 1);
+    }
     mark.reset();
     ShowSharedTime();
 }
@@ -185,7 +234,8 @@ void MotionGraphs::ShowSharedTime() {
         if (values.isEmpty()) {
             values = QStringLiteral("t %1, ningún proyectil en vuelo").arg(format.Text(t));
         }
-        const QString spoken = name + QStringLiteral(": ") + values;
+        // Spoken at every move, as the keyboard's probe is: no colon or semicolon to be read out.
+        const QString spoken = name + QStringLiteral(", ") + values;
         graph.box->SetDescription(spoken + QStringLiteral(". ") + shape, spoken);
     }
 }
@@ -336,11 +386,11 @@ void MotionGraphs::CopyGraphs() const {
 }
 
 void MotionGraphs::CopyData() const {
-    if (!input) {
+    if (!analysis) {
         return;
     }
     QApplication::clipboard()->setMimeData(
-        TableMimeData(FlightDataTable(FlightData(*input), format)));
+        TableMimeData(FlightDataTable(analysis->Data(), format)));
 }
 
 } // namespace quiravel::ui

@@ -2,6 +2,7 @@
 
 #include "model/marks.h"
 #include "model/motion.h"
+#include "model/press_analysis.h"
 #include "model/time_graphs.h"
 #include "toolkit/figures_overlay.h"
 #include "toolkit/form.h"
@@ -31,24 +32,31 @@ namespace quiravel::ui {
 // A shared time shows as a vertical line on all four graphs with each projectile's values beside
 // it, and a short tangent with its slope on x(t) and y(t). The mouse over a graph moves it (the
 // time under the cursor, held to the sweep), and so do the keys on a focused graph: Home and End
-// to the first and last mark of the projectile's flight (MarksOf), Right and Left to the next
-// and the one before, Down to projectile 2 and Up to projectile 1 at the nearest mark in time,
-// Esc clears it. G on a focused graph closes the window.
+// to the first and last mark of the projectile's flight, Right and Left to the next and the one
+// before, over the marks the keyboard's probe walks (WalkedMarks of PressAnalysis::Marks), Down to
+// projectile 2 and Up to projectile 1 at the nearest mark in time, Esc clears it. G on a focused
+// graph closes the window.
 //
 // Ctrl+C copies the graphs as one picture with the table; Ctrl+Shift+C copies the flight as data.
 // Closed by the user, the window is done, as a form is: show a newly made one.
 class MotionGraphs : public toolkit::Form {
     Q_OBJECT
 public:
-    explicit MotionGraphs(QWidget* parent = nullptr);
+    // Numbers in `format`'s locale; with a parent, a window of its own over it.
+    explicit MotionGraphs(QWidget* parent = nullptr, const toolkit::LocaleNumberFormat& format =
+                                                         toolkit::LocaleNumberFormat());
     ~MotionGraphs() override;
 
-    // Draws a press with the earlier presses kept, the most recent first; a press the drawing
-    // guard refuses changes nothing. The shared time is cleared.
-    void ShowPress(const SimulationInput& input, std::vector<SimulationInput> earlier);
-    // Shows the shared time, or nothing for nullopt, without a SharedTimeMoved.
-    void SetSharedTime(std::optional<double> t);
+    // Draws a press that drew with the earlier presses shown under it, reading their marks and
+    // the nearest approach from `press`, which must stay until the next ShowPress. The shared
+    // time is cleared.
+    void ShowPress(const PressAnalysis& press);
+    // Shows the shared time, or nothing for nullopt, without a SharedTimeMoved. With `onProjectile`
+    // 1 or 2, the keys go on along that projectile's marks; 0 leaves them on theirs.
+    void SetSharedTime(std::optional<double> t, int onProjectile = 0);
     std::optional<double> SharedTime() const { return sharedTime; }
+    // The projectile whose marks the keys walk, 1 or 2.
+    int Projectile() const { return static_cast<int>(projectile) + 1; }
 
 signals:
     // The user moved the shared time over a graph, with the mouse or the keys.
@@ -82,11 +90,11 @@ private:
     AxisFormat axisFormat{format}; // the same, for the graphs' axes
     std::array<Graph, 4> graphs;
     QTableWidget* table = nullptr;
+    const PressAnalysis* analysis = nullptr;
     std::optional<SimulationInput> input;
-    std::vector<SimulationInput> earlierInputs;
     std::optional<TimeGraphs> press;
     std::vector<TimeGraphs> earlier;
-    std::array<FlightMarks, 2> marks;
+    std::array<FlightMarks, 2> marks; // each projectile's marks that the keys walk
     std::optional<double> sharedTime;
     // The keys' place: a projectile (0 or 1) and, while the time is on one of its marks, that mark.
     std::size_t projectile = 0;

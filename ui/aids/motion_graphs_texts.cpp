@@ -76,7 +76,7 @@ QString SharedTimeValues(TimeQuantity quantity,
                                   format.Text(ValueOf(*states[p], quantity))));
         }
     }
-    return parts.join(QStringLiteral("; "));
+    return parts.join(QStringLiteral(", "));
 }
 
 QString SharedTimeNote(TimeQuantity quantity,

@@ -19,8 +19,9 @@ namespace quiravel::ui {
 // "x frente a t", "y frente a t", "vx frente a t", "vy frente a t".
 QString GraphName(TimeQuantity quantity);
 
-// Each projectile in flight at t with the quantity there: "proyectil 1, t 0,1, y 1,4; proyectil
-// 2, t 0,1, y 3,0"; empty when neither flies then.
+// Each projectile in flight at t with the quantity there, parted by commas alone, as screen
+// readers are told it: "proyectil 1, t 0,1, y 1,4, proyectil 2, t 0,1, y 3,0"; empty when
+// neither flies then.
 QString SharedTimeValues(TimeQuantity quantity,
                          const std::array<std::optional<FlightState>, 2>& states, double t,
                          const toolkit::LocaleNumberFormat& format);

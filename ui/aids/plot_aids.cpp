@@ -8,6 +8,7 @@
 #include "ui/aids/flight_sound_aid.h"
 #include "ui/aids/key_points.h"
 #include "ui/aids/keyboard_probe.h"
+#include "ui/aids/motion_graphs_aid.h"
 #include "ui/aids/mouse_probe.h"
 #include "ui/aids/plot_points.h"
 #include "ui/aids/presentation_view.h"
@@ -45,13 +46,14 @@ PlotAids::PlotAids(toolkit::PictureBox& box, FlightReplay& flightReplay,
     auto* encounter = new Encounter(*points, speech, format, form);
     earlier = new EarlierShots(*points, speech, form, std::move(redraw));
     auto* dataCopy = new FlightDataCopy(format, form);
-    aids = {keyboard,       mouse, timeMarks, keyPoints, vectors,
-            replayControls, sound, encounter, earlier,   dataCopy};
+    auto* motionGraphs = new MotionGraphsAid(*points, *keyboard, form);
+    aids = {keyboard, mouse,     timeMarks, keyPoints, vectors,     replayControls,
+            sound,    encounter, earlier,   dataCopy,  motionGraphs};
     // The plot's menu: the aids that look at one flight, then those that compare.
     actions << MakeSeparator(form);
-    for (Aid* aid :
-         {static_cast<Aid*>(timeMarks), static_cast<Aid*>(keyPoints), static_cast<Aid*>(vectors),
-          static_cast<Aid*>(replayControls), static_cast<Aid*>(sound)}) {
+    for (Aid* aid : {static_cast<Aid*>(timeMarks), static_cast<Aid*>(keyPoints),
+                     static_cast<Aid*>(vectors), static_cast<Aid*>(replayControls),
+                     static_cast<Aid*>(sound), static_cast<Aid*>(motionGraphs)}) {
         actions << aid->Actions();
     }
     actions << MakeSeparator(form);

@@ -82,6 +82,24 @@ ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
     return texts;
 }
 
+std::vector<std::size_t> WalkedMarks(const FlightMarks& marks) {
+    std::vector<std::size_t> walked;
+    walked.reserve(marks.size());
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const FlightMark& mark = marks[i];
+        // A time mark at the time of a key point is that point again: one step of the walk, and
+        // the key point's name, stand for both.
+        const auto keyPointAt = [&marks, &mark](std::size_t j) {
+            return j < marks.size() && IsKeyPoint(marks[j].Kind) &&
+                   marks[j].State.T == mark.State.T;
+        };
+        if (mark.Kind != MarkKind::TimeMark || !(keyPointAt(i - 1) || keyPointAt(i + 1))) {
+            walked.push_back(i);
+        }
+    }
+    return walked;
+}
+
 ProbePoints MarkPoints(const PressAnalysis& press, int shot, const PlotView& view,
                        const toolkit::LocaleNumberFormat& format, bool worded) {
     ProbePoints probe;
@@ -92,17 +110,8 @@ ProbePoints MarkPoints(const PressAnalysis& press, int shot, const PlotView& vie
         }
         std::vector<std::size_t>& walk = probe.Walks.emplace_back();
         walk.reserve(marks.size());
-        for (std::size_t i = 0; i < marks.size(); ++i) {
+        for (const std::size_t i : WalkedMarks(marks)) {
             const FlightMark& mark = marks[i];
-            // A time mark at the time of a key point is that point again: one step of the walk,
-            // and the key point's name, stand for both.
-            const auto keyPointAt = [&marks, &mark](std::size_t j) {
-                return j < marks.size() && IsKeyPoint(marks[j].Kind) &&
-                       marks[j].State.T == mark.State.T;
-            };
-            if (mark.Kind == MarkKind::TimeMark && (keyPointAt(i - 1) || keyPointAt(i + 1))) {
-                continue;
-            }
             const QPointF at = view.Place(mark.State);
             ProbeTexts texts = worded ? MarkTexts(projectile, mark, format, shot) : ProbeTexts();
             walk.push_back(probe.Points.size());

@@ -70,6 +70,11 @@ struct ProbeTexts {
 ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
                      const toolkit::LocaleNumberFormat& format, int shot = 0);
 
+// The marks of a flight that a walk steps on, as indices into `marks` in their order: all but a
+// time mark at the very time of a key point, which names the same state. The keyboard's probe and
+// the keys on a graph against time walk these.
+std::vector<std::size_t> WalkedMarks(const FlightMarks& marks);
+
 // Every mark of both projectiles' flights of shot `shot` of the press (PressAnalysis::Marks: 0 the
 // press, k its k-th earlier press shown with it), each where `view` places it and with its texts;
 // projectile 1's marks in their walk's order, then projectile 2's. One walk for each projectile

@@ -1,12 +1,13 @@
 #include "ui/aids/announcements.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace quiravel::ui {
 
 QString AnnouncementText(Announcement announcement) {
-    static constexpr std::array<const char*, 13> kTexts{
+    static constexpr std::array<const char*, 22> kTexts{
         "Marcas de tiempo activadas",
         "Marcas de tiempo desactivadas",
         "Puntos clave activados",
@@ -20,8 +21,26 @@ QString AnnouncementText(Announcement announcement) {
         "Disparos anteriores borrados",
         "Velocidad de la repetición",
         "Repitiendo el vuelo",
+        "Pantalla completa activada",
+        "Pantalla completa desactivada",
+        "Ampliado al",
+        "Reducido al",
+        "Tamaño original",
+        "Gráfica copiada",
+        "Datos copiados",
+        "Fin de la trayectoria",
+        "Aún no hay gráfica",
     };
     return QString::fromUtf8(kTexts[static_cast<std::size_t>(announcement)]);
+}
+
+QString ZoomText(Announcement step, double factor) {
+    if (step == Announcement::ZoomReset) {
+        return AnnouncementText(step);
+    }
+    // "por ciento" in words: Orca would name "%" itself, in its own language.
+    return AnnouncementText(step) +
+           QStringLiteral(" %1 por ciento").arg(static_cast<int>(std::lround(factor * 100)));
 }
 
 } // namespace quiravel::ui

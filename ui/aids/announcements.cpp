@@ -7,7 +7,7 @@
 namespace quiravel::ui {
 
 QString AnnouncementText(Announcement announcement) {
-    static constexpr std::array<const char*, 22> kTexts{
+    static constexpr std::array<const char*, 23> kTexts{
         "Marcas de tiempo activadas",
         "Marcas de tiempo desactivadas",
         "Puntos clave activados",
@@ -29,6 +29,7 @@ QString AnnouncementText(Announcement announcement) {
         "Gráfica copiada",
         "Datos copiados",
         "Fin de la trayectoria",
+        "Principio de la trayectoria",
         "Aún no hay gráfica",
     };
     return QString::fromUtf8(kTexts[static_cast<std::size_t>(announcement)]);

@@ -28,7 +28,8 @@ enum class Announcement : std::uint8_t {
     ZoomReset,
     PlotCopied,
     DataCopied,
-    WalkEnd,   // the keyboard's probe at an end of its walk
+    WalkEnd,   // the keyboard's probe at the end of its walk
+    WalkStart, // at its start
     NoPlotYet, // after a switch's text, before any press has drawn
 };
 

@@ -31,14 +31,15 @@ QStringList FinalSentences(const PressAnalysis& press, const toolkit::LocaleNumb
 QString PlotDescription(const PressAnalysis& press, const toolkit::LocaleNumberFormat& format) {
     const SimulationInput& input = press.Input();
     const PlotExtents& range = press.Extents();
-    const auto number = [&format](double value) { return SpokenNumber(format.Text(value)); };
+    const auto number = [&format](double value) {
+        return SpokenNumber(format.Text(value));
+    };
     QStringList sentences = FinalSentences(press, format);
-    sentences << PointSentence(1, "parte de", input.Projectile1.X0, input.Projectile1.Y0, format)
-              << PointSentence(2, "parte de", input.Projectile2.X0, input.Projectile2.Y0, format)
-              << QStringLiteral("Eje horizontal de %1 a %2.")
-                     .arg(number(range.XMin), number(range.XMax))
-              << QStringLiteral("Eje vertical de %1 a %2.")
-                     .arg(number(range.YMin), number(range.YMax));
+    sentences
+        << PointSentence(1, "parte de", input.Projectile1.X0, input.Projectile1.Y0, format)
+        << PointSentence(2, "parte de", input.Projectile2.X0, input.Projectile2.Y0, format)
+        << QStringLiteral("Eje horizontal de %1 a %2.").arg(number(range.XMin), number(range.XMax))
+        << QStringLiteral("Eje vertical de %1 a %2.").arg(number(range.YMin), number(range.YMax));
     if (const std::optional<NearestApproach>& nearest = press.Nearest()) {
         sentences << NearestApproachText(*nearest, format, Wording::Spoken);
     }

@@ -94,11 +94,11 @@ ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
     texts.Spoken.append(QLatin1String(", ")).append(SpokenPoint(s.X, s.Y, format));
     texts.Spoken.append(QLatin1String(", ")).append(QLatin1String(kSpokenVy));
     texts.Spoken.append(QLatin1Char(' ')).append(SpokenNumber(values[4]));
-    texts.Details = QStringLiteral("%1 %2, rapidez %3, ")
-                        .arg(QLatin1String(kSpokenVx), SpokenNumber(values[3]),
-                             SpokenNumber(values[5])) +
-                    (still ? QString::fromUtf8("ángulo sin definir")
-                           : QString::fromUtf8("ángulo ") + SpokenNumber(values[6]));
+    texts.Details =
+        QStringLiteral("%1 %2, rapidez %3, ")
+            .arg(QLatin1String(kSpokenVx), SpokenNumber(values[3]), SpokenNumber(values[5])) +
+        (still ? QString::fromUtf8("ángulo sin definir")
+               : QString::fromUtf8("ángulo ") + SpokenNumber(values[6]));
     return texts;
 }
 

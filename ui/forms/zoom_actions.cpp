@@ -32,8 +32,7 @@ QAction* MakeWindowAction(Form& form, const char* name, const QString& text,
 
 // A zoom step, told to screen readers with the zoom it reaches (`said`, announcements.h).
 QAction* MakeZoomAction(Form& form, const char* name, const QString& text,
-                        const QList<QKeySequence>& keys, void (Form::*step)(),
-                        Announcement said) {
+                        const QList<QKeySequence>& keys, void (Form::*step)(), Announcement said) {
     QAction* action = MakeWindowAction(form, name, text, keys);
     QObject::connect(action, &QAction::triggered, &form, [&form, step, said] {
         (form.*step)();
@@ -138,10 +137,10 @@ QList<QAction*> AddZoomActions(Form& form) {
                        {QKeySequence(Qt::CTRL | Qt::Key_Plus),
                         QKeySequence(Qt::CTRL | Qt::Key_Equal), OnKeypad(Qt::Key_Plus)},
                        &Form::ZoomIn, Announcement::ZoomedIn);
-    QAction* zoomOut = MakeZoomAction(
-        form, "ZoomOut", QStringLiteral("Reducir"),
-        {QKeySequence(Qt::CTRL | Qt::Key_Minus), OnKeypad(Qt::Key_Minus)}, &Form::ZoomOut,
-        Announcement::ZoomedOut);
+    QAction* zoomOut =
+        MakeZoomAction(form, "ZoomOut", QStringLiteral("Reducir"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_Minus), OnKeypad(Qt::Key_Minus)},
+                       &Form::ZoomOut, Announcement::ZoomedOut);
     // The keypad's 0 is Insert while NumLock is off.
     QAction* zoomReset = MakeZoomAction(
         form, "ZoomReset", QStringLiteral("Tamaño original"),

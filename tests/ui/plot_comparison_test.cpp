@@ -38,6 +38,7 @@
 #include "model/sweep.h"
 #include "toolkit/drawing_record.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/picture_box_accessible.h"
 
 #include "main_form.h"
 #include "replay_driver.h"
@@ -255,13 +256,8 @@ protected:
         return plot->grab(plot->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    // What the chart has said last to screen readers (see tests/ui/accessibility_test.cpp).
-    QString SaidLast() const {
-        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(plot);
-        QAccessibleInterface* said =
-            chart->childCount() > 0 ? chart->child(chart->childCount() - 1) : nullptr;
-        return said ? said->text(QAccessible::Name) : QString();
-    }
+    // What the form has said last to screen readers (see toolkit/picture_box_accessible.h).
+    QString SaidLast() const { return toolkit::AnnouncedIn(*form).Last; }
 
     // The tooltip shown when the mouse rests on pixel `pixel` of the drawing; empty for none.
     QString ToolTipAt(QPoint pixel) const {

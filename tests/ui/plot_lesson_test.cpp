@@ -22,6 +22,7 @@
 #include "toolkit/figures_overlay.h"
 #include "toolkit/overlay.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/picture_box_accessible.h"
 
 #include "main_form.h"
 #include "replay_driver.h"
@@ -117,21 +118,17 @@ protected:
         Key(key);
         Heard();
     }
-    // What the plot said last, if it is new: the name of a new last child of the chart, the
-    // utterance that took the focus (see toolkit/picture_box_accessible.h). Each utterance is a
-    // child of its own.
+    // What the form said last, if it is new: the last text announced in its window (see
+    // toolkit/picture_box_accessible.h), one for each announcement.
     void Heard() {
-        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(drive.plot);
-        QAccessibleInterface* last =
-            chart->childCount() > 0 ? chart->child(chart->childCount() - 1) : nullptr;
-        const QAccessible::Id id = last ? QAccessible::uniqueId(last) : 0;
-        if (last && last->role() == QAccessible::Client && id != saidLast) {
-            utterances.push_back(last->text(QAccessible::Name));
+        const toolkit::Announced now = toolkit::AnnouncedIn(*form);
+        if (now.Count != heardCount) {
+            utterances.push_back(now.Last);
         }
-        saidLast = id;
+        heardCount = now.Count;
     }
     std::vector<QString> utterances;
-    QAccessible::Id saidLast = 0;
+    int heardCount = 0;
 
     std::unique_ptr<Form1> form;
     test::ReplayDriver drive;

@@ -32,7 +32,8 @@ QString PlotSpeech::Description() const {
         parts << EarlierPressLead();
     }
     if (!lead.isEmpty()) {
-        parts << lead;
+        // A lead of sentences ends with its own full stop.
+        parts << (lead.endsWith(QLatin1Char('.')) ? lead.chopped(1) : lead);
     }
     parts << (paused.isEmpty() ? text : paused);
     return parts.join(QStringLiteral(". "));

@@ -1,5 +1,5 @@
 #include "bench/benchmarks.h"
-#include "bench/plot_helpers.h"
+#include "support/null_surface.h"
 #include "support/plain_format.h"
 
 #include "model/frame.h"
@@ -16,7 +16,7 @@ namespace quiravel::bench {
 namespace {
 
 // Counts the points, for the benchmark's report; not used while timing.
-class PointCounter : public NullSurface {
+class PointCounter : public test::NullSurface {
 public:
     void Point(float, float, Rgb) override { ++points; }
     int points = 0;
@@ -69,7 +69,7 @@ void Model(benchmark::State& state, const BenchInput& bench) {
     const test::PlainFormat format;
     PointCounter counter;
     PlotPress(bench.input, counter, format);
-    NullSurface surface;
+    test::NullSurface surface;
     for (auto _ : state) {
         benchmark::DoNotOptimize(PlotPress(bench.input, surface, format));
     }
@@ -78,7 +78,7 @@ void Model(benchmark::State& state, const BenchInput& bench) {
 
 void ModelOverEarlier(benchmark::State& state, const BenchInput& bench, bool rescaled) {
     const test::PlainFormat format;
-    NullSurface surface;
+    test::NullSurface surface;
     std::vector<KeptFlight> earlier;
     std::vector<PlotExtents> own;
     for (const SimulationInput& press : EarlierPresses(bench.input, 5)) {

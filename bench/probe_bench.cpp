@@ -1,7 +1,7 @@
 #include "bench/probe_bench.h"
 
 #include "bench/inputs.h"
-#include "bench/plot_helpers.h"
+#include "support/null_surface.h"
 #include "support/plain_format.h"
 
 #include "model/plot.h"
@@ -46,7 +46,7 @@ std::vector<WorldPoint> HoverPositions() {
 // nothing.
 std::optional<PressResult> PressedOnNothing(benchmark::State& state, const BenchInput& bench) {
     const test::PlainFormat plain;
-    NullSurface surface;
+    test::NullSurface surface;
     std::optional<PressResult> pressed = PlotPress(bench.input, surface, plain);
     if (!pressed) {
         state.SkipWithError("the press draws nothing");

@@ -6,7 +6,17 @@
 #include "model/extents.h"
 #include "model/surface.h"
 
+#include <string>
+
 namespace quiravel {
+
+// Numbers as the frame labels its axes, as the user reads them: one decimal, the user's decimal
+// separator.
+class NumberFormat {
+public:
+    virtual ~NumberFormat() = default;
+    virtual std::string OneDecimal(double value) const = 0;
+};
 
 // The part of the picture the extents are scaled to, in twips (y grows downwards). Doubles, as
 // all the arithmetic they take part in is; each is a whole number, exact in double.

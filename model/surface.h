@@ -48,11 +48,4 @@ public:
     virtual void Mark(SurfaceMark /*mark*/) {}
 };
 
-// Numbers as the user reads them: one decimal, the user's decimal separator.
-class NumberFormat {
-public:
-    virtual ~NumberFormat() = default;
-    virtual std::string OneDecimal(double value) const = 0;
-};
-
 } // namespace quiravel

@@ -28,10 +28,10 @@ QString FormatOneDecimal(double value, const QLocale& locale = QLocale());
 
 // FormatOneDecimal in the locale that is the default when the object is made. Made once for many
 // numbers: what the locale shows for zero is worked out when it is made.
-class LocaleNumberFormat : public NumberFormat {
+class LocaleNumberFormat {
 public:
     explicit LocaleNumberFormat(const QLocale& locale = QLocale());
-    std::string OneDecimal(double value) const override;
+    std::string OneDecimal(double value) const;
     QString Text(double value) const;
     // The same with two decimals: "2,36", and "0,00" for anything that rounds to zero.
     QString TextTwoDecimals(double value) const;

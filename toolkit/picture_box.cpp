@@ -366,6 +366,7 @@ void PictureBox::ShowContextMenu(const QPoint& globalPosition) {
     }
     if (!menu) {
         menu = new QMenu(this);
+        menu->setToolTipsVisible(true); // of the entries that have one of their own
     }
     // A menu is a window of its own, which takes no font from the form: its usual one, zoomed;
     // and so is each of its submenus.

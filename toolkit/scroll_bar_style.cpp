@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QScopedValueRollback>
 #include <QStyleOption>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +90,22 @@ QFontMetrics AtDpi(const QFont& font, int dpi) {
 // zoom is the zoom's multiple of its width at 100 %: its size, and so its glyph, is that zoom's
 // own.
 constexpr int kButtonEdge = 2;
+
+// The thumb's edge: this many pixels inside its rectangle at 100 %, in a colour two thirds of the
+// way from the palette's button colour to its window text colour. That stands out from Fusion's
+// track, darkest in the line along its top, by 4:1 in Qt's own palette (3:1 is the least WCAG asks
+// of a control's parts), and keeps to the palette's light or dark.
+constexpr int kThumbEdge = 2;
+constexpr int kThumbEdgeThirds = 2;
+
+QColor ThumbEdgeColour(const QPalette& palette) {
+    const QColor from = palette.color(QPalette::Button);
+    const QColor to = palette.color(QPalette::WindowText);
+    const auto mix = [](int a, int b) {
+        return (a * (3 - kThumbEdgeThirds) + b * kThumbEdgeThirds) / 3;
+    };
+    return {mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue())};
+}
 
 // The fewest spans of one fill that Qt hands to its thread pool: a piece of a bar stays under it.
 constexpr int kPooledSpans = 96;
@@ -204,7 +221,7 @@ void ScrollBarStyle::DrawOnCallingThread(ComplexControl control, const QStyleOpt
         option->rect.topLeft() != QPoint(0, 0) || painter->opacity() != 1 ||
         painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
         !OnWholeDevicePixels(*painter, QPoint(0, 0))) {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        DrawBar(control, option, painter, widget);
         return;
     }
     // What the style draws reaches a little beyond the bar's rectangle (the thumb's outline), which
@@ -222,7 +239,7 @@ void ScrollBarStyle::DrawOnCallingThread(ComplexControl control, const QStyleOpt
     second.setLeft(left.right());
     if (left.isEmpty() || right.isEmpty() || left.right() >= half || right.left() < half ||
         first.width() * ratio >= kPooledSpans || second.width() * ratio >= kPooledSpans) {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        DrawBar(control, option, painter, widget);
         return;
     }
     const bool atRest = option->activeSubControls == SC_None &&
@@ -264,7 +281,7 @@ void ScrollBarStyle::DrawOnCallingThread(ComplexControl control, const QStyleOpt
         buttons.fill(Qt::transparent);
         QPainter onButtons(&buttons);
         onButtons.translate(-area.topLeft());
-        QProxyStyle::drawComplexControl(control, &buttonsOnly, &onButtons, widget);
+        DrawBar(control, &buttonsOnly, &onButtons, widget);
         onButtons.end();
         parts = &partsKept.Keep(
             key.groove,
@@ -275,11 +292,64 @@ void ScrollBarStyle::DrawOnCallingThread(ComplexControl control, const QStyleOpt
     QImage look = parts->groove.copy();
     QPainter onLook(&look);
     onLook.translate(-area.topLeft());
-    QProxyStyle::drawComplexControl(control, &thumbOnly, &onLook, widget);
+    DrawBar(control, &thumbOnly, &onLook, widget);
     onLook.drawImage(area.topLeft(), parts->buttons);
     onLook.end();
     painter->drawImage(area.topLeft(), look);
     looks.Keep(key, std::move(look));
+}
+
+void ScrollBarStyle::DrawBar(ComplexControl control, const QStyleOptionComplex* option,
+                             QPainter* painter, const QWidget* widget) const {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !bar || !(bar->subControls & SC_ScrollBarSlider) ||
+        !(bar->state & State_Enabled)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const QRect thumb = QProxyStyle::subControlRect(control, bar, SC_ScrollBarSlider, widget);
+    // The base style's parts in its order: the track, the thumb, the arrow buttons.
+    constexpr SubControls kButtons = SC_ScrollBarSubLine | SC_ScrollBarAddLine;
+    QStyleOptionSlider part(*bar);
+    part.subControls = bar->subControls & ~(SC_ScrollBarSlider | kButtons);
+    if (part.subControls != SC_None) {
+        QProxyStyle::drawComplexControl(control, &part, painter, widget);
+    }
+    if (!thumb.isEmpty()) {
+        // The thumb's rectangle where the painter puts it, each side rounded to a pixel as the
+        // zoomed layout rounds it, filled with the edge, and the base style's thumb inside the
+        // edge: so the edge lies on whole pixels, each pixel of the rectangle is the edge's or the
+        // thumb's, and the base style's outline, which reaches a pixel beyond the rectangle, is not
+        // drawn.
+        const QTransform transform = painter->transform();
+        const QRectF mapped = transform.mapRect(QRectF(thumb));
+        const auto pixel = [](double coordinate) {
+            return static_cast<int>(std::floor(coordinate + 0.5));
+        };
+        const QRect placed(QPoint(pixel(mapped.left()), pixel(mapped.top())),
+                           QPoint(pixel(mapped.right()) - 1, pixel(mapped.bottom()) - 1));
+        // The edge's width at the zoom, to a device pixel, and no less than at 100 %.
+        const qreal ratio = painter->device()->devicePixelRatio();
+        const auto width = [ratio](qreal scale) {
+            return std::max<qreal>(kThumbEdge, std::lround(kThumbEdge * scale * ratio) / ratio);
+        };
+        const qreal edgeX = width(transform.m11());
+        const qreal edgeY = width(transform.m22());
+        painter->save();
+        painter->resetTransform();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->fillRect(placed, ThumbEdgeColour(bar->palette));
+        painter->setClipRect(QRectF(placed).adjusted(edgeX, edgeY, -edgeX, -edgeY),
+                             Qt::IntersectClip);
+        painter->setTransform(transform);
+        part.subControls = SC_ScrollBarSlider;
+        QProxyStyle::drawComplexControl(control, &part, painter, widget);
+        painter->restore();
+    }
+    part.subControls = bar->subControls & kButtons;
+    if (part.subControls != SC_None) {
+        QProxyStyle::drawComplexControl(control, &part, painter, widget);
+    }
 }
 
 QImage ScrollBarStyle::DrawInPieces(ComplexControl control, const QStyleOptionSlider& bar,
@@ -301,7 +371,7 @@ QImage ScrollBarStyle::DrawInPieces(ComplexControl control, const QStyleOptionSl
         piece.fill(Qt::transparent);
         QPainter onPiece(&piece);
         onPiece.translate(-drawn.topLeft());
-        QProxyStyle::drawComplexControl(control, &bar, &onPiece, widget);
+        DrawBar(control, &bar, &onPiece, widget);
         onPiece.end();
         onJoined.drawImage(
             kept.topLeft(), piece,

@@ -12,7 +12,8 @@ namespace quiravel::toolkit {
 // The application's style for scroll bars, at the zoom of each bar's form (toolkit::ZoomFactorOf,
 // the program's zoom for a bar in no form): a bar looks as the style draws it at its size at 100 %,
 // magnified by the zoom, and its arrows, track and thumb take clicks and drags where they are
-// drawn. At 100 % it is the application's style unchanged.
+// drawn. At 100 % it is the application's style unchanged, but for an enabled bar's thumb, edged to
+// stand out from the track (DrawBar).
 //
 // The bar is drawn at its 100 % layout under a painter scaled exactly onto its rectangle, as Qt
 // draws it on a screen of a higher pixel ratio: lines, fills and gradients at the zoomed size.
@@ -25,8 +26,8 @@ namespace quiravel::toolkit {
 // a value) is the 100 % layout times the zoom, as drawn, and so are PM_ScrollBarExtent and
 // PM_ScrollBarSliderMin. A focus frame drawn for a bar is magnified as well.
 //
-// A bar at 100 % has the pixels the base style gives it, drawn on the calling thread (see
-// DrawOnCallingThread).
+// A bar at 100 % has the pixels the base style gives it, but for that thumb, drawn on the calling
+// thread (see DrawOnCallingThread).
 class ScrollBarStyle : public QProxyStyle {
 public:
     ScrollBarStyle();
@@ -41,7 +42,12 @@ public:
                     const QWidget* widget = nullptr) const override;
 
 private:
-    // Draws as the base style does, but when the base style is Fusion (Qt's own, which Qt picks
+    // Draws as the base style does, but for an enabled bar's thumb: within the thumb's rectangle, a
+    // dark edge (light in a dark palette) kThumbEdge pixels wide at 100 % around the base style's
+    // thumb, which stands out from the track by 3:1 or more. A disabled bar is the base style's.
+    void DrawBar(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                 const QWidget* widget) const;
+    // Draws as DrawBar does, but when the base style is Fusion (Qt's own, which Qt picks
     // without a desktop theme) keeps a horizontal bar on the calling thread. Qt 6.4 hands a fill of
     // 96 or more spans (runs of pixels) to its thread pool and waits for it; Fusion strokes a bar's
     // groove with gradient lines as long as the bar, so every bar of 96 pixels or more went through

@@ -12,9 +12,11 @@ namespace {
 // The module, loaded once and kept, its loader never deleted: objects of it may live until the
 // program ends.
 SoundDevice* Device(QString& error) {
+    // Both kept for the program's life: the module stays loaded while its device is in use.
+    static QPluginLoader* loader = nullptr;
     static SoundDevice* device = nullptr;
     if (device) {
-        return device;
+        return loader ? device : nullptr;
     }
     const QString app = QCoreApplication::applicationDirPath();
     // Beside the program in the build tree, in its library folder once installed, or in a folder
@@ -28,6 +30,7 @@ SoundDevice* Device(QString& error) {
         }
         auto* candidate = new QPluginLoader(file);
         if (auto* found = qobject_cast<SoundDevice*>(candidate->instance())) {
+            loader = candidate;
             device = found;
             return device;
         }

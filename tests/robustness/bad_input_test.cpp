@@ -5,6 +5,7 @@
 #include "ui/forms/form1.h"
 
 #include "model/settings.h"
+#include "toolkit/format.h"
 #include "toolkit/picture_box.h"
 
 #include "support/cases.h"
@@ -82,6 +83,10 @@ void Type(QWidget* box, const QString& text) {
 }
 
 void Compose(QWidget* box, const QString& text) {
+    // An input method composes only into a widget that takes it: not into a read-only box.
+    if (!box->testAttribute(Qt::WA_InputMethodEnabled)) {
+        return;
+    }
     QInputMethodEvent preedit(text.left(3), {});
     QCoreApplication::sendEvent(box, &preedit);
     QInputMethodEvent commit;
@@ -171,13 +176,36 @@ TEST_P(BadInputTest, ChangesNothingThatAceptarComputesOrDraws) {
     }
     QCoreApplication::processEvents();
     const QStringList typed = Texts(typedInto);
+    // The readouts take nothing: they are read only.
+    EXPECT_EQ(typed.mid(11), textsBefore.mid(11)) << "a readout took the text";
     if (bad.entry != Entry::Typed) {
-        // The text reached every box, so the test below is not vacuous.
-        for (int n = 1; n <= 19; ++n) {
+        // The text reached every mirror, so the test below is not vacuous.
+        for (int n = 1; n <= 11; ++n) {
             EXPECT_NE(typed[n - 1], textsBefore[n - 1]) << "Text" << n;
         }
     }
-    EXPECT_EQ(Values(typedInto), Values(untouched)) << "a scroll bar moved";
+    // Typed, Enter ends a box's editing (below); nothing else moves a bar.
+    const bool typedEnter = bad.entry == Entry::Typed && (bad.text.contains(QLatin1Char('\n')) ||
+                                                          bad.text.contains(QLatin1Char('\r')));
+    if (!typedEnter) {
+        EXPECT_EQ(Values(typedInto), Values(untouched)) << "a scroll bar moved while typing";
+    }
+
+    // A mirror box hands its bar what it holds when its editing finishes (here Enter), a whole
+    // number in the bar's range, and otherwise puts the bar's value back: whatever was typed, it
+    // then shows the value its bar holds, the one a press uses. The untouched form takes the same
+    // values, so that both press alike.
+    for (int n = 1; n <= 11; ++n) {
+        QLineEdit* box = Box(typedInto, n);
+        QScrollBar* bar = Bar(typedInto, n);
+        const int expected =
+            toolkit::ParseWholeNumber(box->text(), box->locale(), bar->minimum(), bar->maximum())
+                .value_or(bar->value());
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(bar->value(), expected) << "Text" << n;
+        EXPECT_EQ(box->text(), toolkit::IntegerText(bar->value(), box->locale())) << "Text" << n;
+        Bar(untouched, n)->setValue(bar->value());
+    }
 
     // A final time of 0 cannot be plotted: the press changes nothing, not even the readouts that
     // hold what was typed.

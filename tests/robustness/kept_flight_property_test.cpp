@@ -7,6 +7,7 @@
 
 #include "model/kept_flight.h"
 #include "model/plot.h"
+#include "support/null_surface.h"
 #include "support/plain_format.h"
 #include "support/recording_surface.h"
 
@@ -27,15 +28,7 @@
 namespace quiravel::test {
 namespace {
 
-// A surface for the presses' own drawing, which the tests do not look at.
-class NullSurface final : public DrawingSurface {
-public:
-    void Clear() override {}
-    void Line(float, float, float, float, Rgb) override {}
-    void MoveTo(float, float) override {}
-    void Point(float, float, Rgb) override {}
-    void PrintText(const std::string&) override {}
-};
+using test::NullSurface;
 
 // Settings each uniform over its range, or, one time in four, its minimum, zero or maximum: so
 // that angles of -90 and 90, speed 0 and launches at the final time come often.

@@ -3,7 +3,7 @@
 // The number format of the tests and the benchmarks of the model: one decimal, written as the
 // program writes it in the C locale, without asking any locale.
 
-#include "model/surface.h"
+#include "model/frame.h"
 
 #include <string>
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 
@@ -38,12 +39,8 @@ std::ostream& operator<<(std::ostream& out, const Bar& bar) {
     return out << bar.name;
 }
 
-// The bar drawn by `style` as a scroll bar draws itself, its rectangle at its own origin, through a
-// painter moved to (3, 2) of an opaque grey image of device pixel ratio `ratio`.
-QImage Draw(const QStyle& style, const Bar& bar, qreal ratio) {
-    QImage image(QSize(bar.width + 6, 21) * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(QColor(200, 200, 200));
+// The option a scroll bar draws itself with, its rectangle at its own origin.
+QStyleOptionSlider OptionOf(const Bar& bar) {
     QStyleOptionSlider option;
     option.rect = QRect(0, 0, bar.width, 17);
     option.state = bar.state | QStyle::State_Horizontal;
@@ -61,6 +58,16 @@ QImage Draw(const QStyle& style, const Bar& bar, qreal ratio) {
     option.pageStep = bar.pageStep;
     option.subControls = QStyle::SC_All;
     option.activeSubControls = bar.active;
+    return option;
+}
+
+// The bar drawn by `style` through a painter moved to (3, 2) of an opaque grey image of device
+// pixel ratio `ratio`.
+QImage Draw(const QStyle& style, const Bar& bar, qreal ratio) {
+    QImage image(QSize(bar.width + 6, 21) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(QColor(200, 200, 200));
+    const QStyleOptionSlider option = OptionOf(bar);
     QPainter painter(&image);
     painter.translate(3, 2);
     style.drawComplexControl(QStyle::CC_ScrollBar, &option, &painter);
@@ -110,8 +117,29 @@ const std::vector<Bar> kBars = {
 // At 100 %.
 class ScrollBarStyleTest : public testing::TestWithParam<qreal> {};
 
+// An enabled bar's drawing with its thumb blotted out, and what lies beyond the bar's rectangle,
+// which a widget's painter clips: the thumb's rectangle and two pixels each side, where the base
+// style's outline of the thumb reaches. The style draws a thumb of its own there (its contrast is
+// checked in scroll_bar_zoom_test.cpp), and parts of the base style's outline beyond the bar go
+// with it. A disabled bar is left whole.
+QImage WithoutThumb(QImage drawn, const Bar& bar) {
+    if (!(bar.state & QStyle::State_Enabled)) {
+        return drawn;
+    }
+    const QStyleOptionSlider option = OptionOf(bar);
+    const QRect thumb =
+        ScrollBarStyle().subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider);
+    QPainter painter(&drawn);
+    QRegion blotted(QRect(QPoint(0, 0), drawn.deviceIndependentSize().toSize()));
+    blotted -= option.rect.translated(3, 2);
+    blotted += thumb.translated(3, 2).adjusted(-2, -1, 2, 1);
+    painter.setClipRegion(blotted);
+    painter.fillRect(blotted.boundingRect(), Qt::magenta);
+    return drawn;
+}
+
 // Drawn in pieces, copied from a look kept, or drawn directly, every bar has the pixels of its base
-// style's.
+// style's, but for an enabled bar's thumb.
 TEST_P(ScrollBarStyleTest, DrawsEveryBarAsItsBaseStyleDoes) {
     const qreal ratio = GetParam();
     ScrollBarStyle style;
@@ -120,12 +148,14 @@ TEST_P(ScrollBarStyleTest, DrawsEveryBarAsItsBaseStyleDoes) {
     // The second round copies the bars at rest from the looks the first one kept.
     for (int round = 1; round <= 2; ++round) {
         for (const Bar& bar : kBars) {
-            EXPECT_EQ(Draw(style, bar, ratio), Draw(*plain, bar, ratio))
+            EXPECT_EQ(WithoutThumb(Draw(style, bar, ratio), bar),
+                      WithoutThumb(Draw(*plain, bar, ratio), bar))
                 << bar << ", round " << round;
         }
     }
     // The looks do differ: otherwise the comparison above proves nothing.
-    EXPECT_NE(Draw(*plain, kBars[0], ratio), Draw(*plain, kBars[1], ratio));
+    EXPECT_NE(WithoutThumb(Draw(*plain, kBars[0], ratio), kBars[0]),
+              WithoutThumb(Draw(*plain, kBars[10], ratio), kBars[10]));
     EXPECT_NE(Draw(*plain, kBars[7], ratio), Draw(*plain, kBars[15], ratio));
 }
 

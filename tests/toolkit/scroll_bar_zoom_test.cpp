@@ -5,6 +5,7 @@
 
 #include "toolkit/scroll_bar.h"
 
+#include "toolkit/form.h"
 #include "toolkit/twips.h"
 #include "toolkit/zoom.h"
 
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -360,6 +362,145 @@ INSTANTIATE_TEST_SUITE_P(Zooms, ScrollBarZoomTest, testing::Values(125, 150, 200
                              return std::to_string(info.param);
                          });
 
+// --- The thumb against its track ---------------------------------------------------------------
+
+// The relative luminance of an sRGB colour, as WCAG defines it.
+double Luminance(QRgb p) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double Contrast(QRgb p, QRgb q) {
+    const double lp = Luminance(p);
+    const double lq = Luminance(q);
+    return (std::max(lp, lq) + 0.05) / (std::min(lp, lq) + 0.05);
+}
+
+// The smallest contrast, over the rows of the thumb, between each of the device pixels of the two
+// pixels at either end of the thumb's rectangle and the track's pixel just beyond that end, in a
+// grab of `bar`: an edge of 2 pixels or more that stands out, or a fill. An end that meets an arrow
+// button has no track beyond it.
+double ThumbContrast(const QScrollBar& bar, const QImage& grab) {
+    const double ratio = grab.devicePixelRatio();
+    const QRect thumb = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+    const QRect groove = ScrollBarPart(bar, QStyle::SC_ScrollBarGroove);
+    EXPECT_FALSE(thumb.isEmpty());
+    const int left = static_cast<int>(std::lround(thumb.left() * ratio));
+    const int right = static_cast<int>(std::lround((thumb.right() + 1) * ratio)) - 1;
+    const int top = static_cast<int>(std::lround(thumb.top() * ratio));
+    const int bottom = static_cast<int>(std::lround((thumb.bottom() + 1) * ratio)) - 1;
+    const int edge = static_cast<int>(std::lround(2 * ratio));
+    std::vector<std::pair<int, int>> pairs; // (thumb's column, the track's beside it)
+    for (int inward = 0; inward < edge; ++inward) {
+        if (thumb.left() > groove.left()) {
+            pairs.emplace_back(left + inward, left - 1);
+        }
+        if (thumb.right() < groove.right()) {
+            pairs.emplace_back(right - inward, right + 1);
+        }
+    }
+    EXPECT_FALSE(pairs.empty());
+    double least = 21;
+    for (int y = top; y <= bottom; ++y) {
+        for (const auto& [inside, beside] : pairs) {
+            least = std::min(least, Contrast(grab.pixel(inside, y), grab.pixel(beside, y)));
+        }
+    }
+    return least;
+}
+
+// The bar drawn as it paints itself onto a device of pixel ratio `ratio`, whatever the screen's.
+QImage Rendered(QScrollBar& bar, qreal ratio) {
+    QImage image(bar.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    bar.render(&image);
+    return image;
+}
+
+// The least of ThumbContrast at pixel ratios 1 and 2.
+double ThumbContrastAtRatios(QScrollBar& bar) {
+    return std::min(ThumbContrast(bar, Rendered(bar, 1)), ThumbContrast(bar, Rendered(bar, 2)));
+}
+
+// At every zoom step, from 100 %, and at pixel ratios 1 and 2, the thumb at either end, beside an
+// arrow and between, at rest, focused and with the mouse over it or holding it: it stands out from
+// the track beside it by 3:1 or more, the least WCAG asks of a control's parts.
+class ThumbContrastTest : public testing::TestWithParam<int> {
+protected:
+    ThumbContrastTest() {
+        window.resize(400, 120);
+        start.setGeometry(0, 0, 80, 19);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_EQ(test::ZoomUpTo(GetParam()), GetParam());
+        bar.setGeometry(QRect(QPoint(0, 30), TwipsRect(kBarTwips, ZoomFactor()).size()));
+    }
+    ~ThumbContrastTest() override { Zoom::Instance().Reset(); }
+    static double ZoomFactor() { return Zoom::Instance().Factor(); }
+
+    QWidget window;
+    QLineEdit start{&window};
+    HScrollBar bar{-100, 100, 5, 10, &window};
+};
+
+TEST_P(ThumbContrastTest, ThumbStandsOutFromTheTrackByThreeToOne) {
+    for (const int value : {-100, -95, 0, 37, 95, 100}) {
+        SCOPED_TRACE(value);
+        bar.setValue(value);
+        EXPECT_GE(ThumbContrastAtRatios(bar), 3.0) << "at rest";
+        const QPoint thumb = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+        QTest::mouseMove(&bar, thumb);
+        EXPECT_GE(ThumbContrastAtRatios(bar), 3.0) << "hovered";
+        QTest::mousePress(&bar, Qt::LeftButton, {}, thumb);
+        EXPECT_GE(ThumbContrastAtRatios(bar), 3.0) << "held";
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, thumb);
+        QTest::mouseMove(&window, QPoint(390, 110));
+    }
+    bar.setFocus(Qt::TabFocusReason);
+    EXPECT_GE(ThumbContrastAtRatios(bar), 3.0) << "focused";
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ThumbContrastTest,
+                         testing::ValuesIn(Zoom::kStepPercents.begin(), Zoom::kStepPercents.end()),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param);
+                         });
+
+// In full screen, at the factors in sixteenths that forms of these widths take on the screen: the
+// thumb stands out from its track alike.
+TEST(ThumbContrastFullScreen, ThumbStandsOutFromTheTrackByThreeToOne) {
+    std::vector<double> factors;
+    for (const int widthTwips : {9000, 8500, 8100, 5500, 5400, 4000}) {
+        SCOPED_TRACE(widthTwips);
+        Form form(QStringLiteral("form"), widthTwips, 600);
+        auto* bar = new HScrollBar(-100, 100, 5, 10, &form);
+        form.Place(bar, kBarTwips);
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.SetFullScreen(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.IsFullScreen(); }));
+        factors.push_back(form.ZoomFactor());
+        for (const int value : {-95, 0, 37}) {
+            bar->setValue(value);
+            EXPECT_GE(ThumbContrastAtRatios(*bar), 3.0)
+                << "factor " << form.ZoomFactor() << ", value " << value;
+        }
+        form.SetFullScreen(false);
+    }
+    // Factors of whole sixteenths, not all of them zoom steps.
+    EXPECT_TRUE(std::any_of(factors.begin(), factors.end(), [](double factor) {
+        return std::find(Zoom::kStepPercents.begin(), Zoom::kStepPercents.end(),
+                         std::lround(factor * 100)) == Zoom::kStepPercents.end();
+    }));
+}
+
 // A bar at a value, with the mouse held on a part of it or on none.
 QImage Drawn(QScrollBar& bar, int value, QStyle::SubControl held) {
     bar.setValue(value);
@@ -373,8 +514,17 @@ QImage Drawn(QScrollBar& bar, int value, QStyle::SubControl held) {
     return drawn;
 }
 
+// A grab of `bar` with its thumb blotted out: the thumb's rectangle and two pixels each side, where
+// the application's style draws its outline of the thumb.
+QImage WithoutThumb(const QScrollBar& bar, QImage grab) {
+    const QRect thumb = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).adjusted(-2, 0, 2, 0);
+    QPainter painter(&grab);
+    painter.fillRect(thumb, Qt::magenta);
+    return grab;
+}
+
 // At 100 % the bar is drawn by the application's style as if it had no style of its own, in each
-// state, before a zoom and after it.
+// state, but for its thumb (ThumbContrastTest); and the same before a zoom and after it.
 TEST(ScrollBarAt100Test, LooksAsTheApplicationStyleDrawsItBeforeAndAfterAZoom) {
     QWidget window;
     HScrollBar bar(-100, 100, 5, 10, &window);
@@ -396,7 +546,9 @@ TEST(ScrollBarAt100Test, LooksAsTheApplicationStyleDrawsItBeforeAndAfterAZoom) {
     std::vector<QImage> before;
     for (const auto& [value, held] : states) {
         before.push_back(Drawn(bar, value, held));
-        EXPECT_TRUE(before.back() == Drawn(plain, value, held)) << value << ", held " << held;
+        EXPECT_TRUE(WithoutThumb(bar, before.back()) ==
+                    WithoutThumb(plain, Drawn(plain, value, held)))
+            << value << ", held " << held;
     }
     Zoom& zoom = Zoom::Instance();
     while (zoom.CanZoomIn()) {

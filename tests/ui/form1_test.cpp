@@ -214,7 +214,9 @@ TEST_F(Form1Test, AceptarShowsEachProjectilesStateAtTheFinalTime) {
     EXPECT_EQ(Text(19), QStringLiteral("19.6"));
 }
 
-TEST_F(Form1Test, TypedTextChangesNothingThatAceptarComputes) {
+// A mirror box hands its bar what it holds when its editing finishes, a whole number within the
+// bar's range; until then the press reads the bar as it is. Anything else is put back.
+TEST_F(Form1Test, AMirrorMovesItsBarOnlyWithAWholeNumberWhenItsEditingFinishes) {
     Bar(9)->setValue(10);
     Bar(11)->setValue(2);
     const SimulationInput before = form->Input();
@@ -223,20 +225,43 @@ TEST_F(Form1Test, TypedTextChangesNothingThatAceptarComputes) {
     QTest::keyClicks(Box(9), QStringLiteral("77"));
     EXPECT_EQ(Text(9), QStringLiteral("77"));
     EXPECT_EQ(form->Input().Projectile1.Speed, before.Projectile1.Speed);
-    Press();
-    EXPECT_EQ(Text(12), QStringLiteral("20.0"));
+    QTest::keyClick(Box(9), Qt::Key_Return);
+    EXPECT_EQ(Bar(9)->value(), 77);
+    Press(); // speed 77 level for 2: x = 154
+    EXPECT_EQ(Text(12), QStringLiteral("154.0"));
     EXPECT_EQ(Text(9), QStringLiteral("77"));
+    Box(9)->setFocus();
+    Box(9)->selectAll();
+    QTest::keyClicks(Box(9), QStringLiteral("7a"));
+    Box(10)->setFocus(); // leaving the box ends its editing
+    EXPECT_EQ(Text(9), QStringLiteral("77"));
+    EXPECT_EQ(Bar(9)->value(), 77);
     QTest::keyClick(Bar(9), Qt::Key_Right);
-    EXPECT_EQ(Text(9), QStringLiteral("15"));
+    EXPECT_EQ(Text(9), QStringLiteral("82"));
 }
 
-TEST_F(Form1Test, TextTypedIntoAReadoutStaysUntilTheNextAceptar) {
+// Each mirror says the range it takes, from its bar's, to the mouse and to screen readers.
+TEST_F(Form1Test, AMirrorSaysTheRangeItTakes) {
+    for (const auto& [box, range] :
+         {std::pair{7, "Valor entero de -90 a 90"}, std::pair{9, "Valor entero de 0 a 100"}}) {
+        EXPECT_EQ(Box(box)->toolTip().toStdString(), range) << "Text" << box;
+        EXPECT_EQ(Box(box)->accessibleDescription().toStdString(), range) << "Text" << box;
+    }
+}
+
+// A readout shows what "Aceptar" wrote, selectable, and takes no typing.
+TEST_F(Form1Test, AReadoutTakesNoTyping) {
     Bar(10)->setValue(10);
     Bar(11)->setValue(3);
     QTest::keyClicks(Box(14), QStringLiteral("abc"));
-    EXPECT_EQ(Text(14), QStringLiteral("abc"));
+    EXPECT_EQ(Text(14), QString());
     Press();
     EXPECT_EQ(Text(14), QStringLiteral("-44.1"));
+    QTest::keyClicks(Box(14), QStringLiteral("abc"));
+    QTest::keyClick(Box(14), Qt::Key_Backspace);
+    EXPECT_EQ(Text(14), QStringLiteral("-44.1"));
+    Box(14)->selectAll();
+    EXPECT_EQ(Box(14)->selectedText(), QStringLiteral("-44.1"));
 }
 
 TEST_F(Form1Test, AceptarChangesNothingWhenALaunchIsNotBeforeTheFinalTime) {

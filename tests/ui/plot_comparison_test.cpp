@@ -230,7 +230,7 @@ protected:
             ExtentsHolding(CombineExtents(ExtentsOf(input.Projectile1, input.FinalTime),
                                           ExtentsOf(input.Projectile2, input.FinalTime)),
                            earlier);
-        DrawPlotFrame(extents, every, spanish);
+        DrawPlotFrame(extents, every, AxisFormat(spanish));
         for (const SimulationInput& press : earlier) {
             TimeSweep(press, extents, every, nullptr, kFadedTrajectoryColours);
         }
@@ -559,18 +559,15 @@ TEST_P(EncounterNoteTest, TellsTheNearestDistanceOrTheMeetingAndThePaths) {
     EXPECT_EQ(comparison.EncounterFigures().Shown().Notes[0].text.toStdString(), GetParam().note);
 }
 
-// The dart meets the target where the paths cross, both there at 2.357; one path is said so once.
+// The dart meets the target where the paths cross, both there at 2.357: the meeting says it once;
+// one path is said so once.
 INSTANTIATE_TEST_SUITE_P(
     Cases, EncounterNoteTest,
-    testing::Values(
-        NoteCase{{"dart"},
-                 kDart,
-                 "Se encuentran en t = 2,36, en (50,0; 22,8)\n"
-                 "Las trayectorias se cruzan en (50,0; 22,8): el proyectil 1 pasa en t = 2,36 y el "
-                 "2 en t = 2,36"},
-        NoteCase{{"same_path"},
-                 kSamePath,
-                 "Distancia mínima 28,3 en t = 2,44\nLas dos trayectorias son la misma"}),
+    testing::Values(NoteCase{{"dart"}, kDart, "Se encuentran en t = 2,36, en (50,0; 22,8)"},
+                    NoteCase{
+                        {"same_path"},
+                        kSamePath,
+                        "Distancia mínima 28,3 en t = 2,44\nLas dos trayectorias son la misma"}),
     test::RowName());
 
 // With "Encuentro" on, the probe near the crossing names it; off, it names the drawn point there.

@@ -173,8 +173,9 @@ TEST_P(MarkTextsTest, NamesEveryValueShownAndSpoken) {
 
 INSTANTIATE_TEST_SUITE_P(Marks, MarkTextsTest, testing::ValuesIn(kTextCases), test::RowName());
 
-// The mouse's probe among named points: the nearest within the radius, a named point before a
-// bare time mark at the same distance, then the later; and only those up to a time.
+// The mouse's probe among named points: the nearest within the radius, or a key point within its
+// ring's; a named point before a bare time mark at the same distance, then the later; and only
+// those up to a time.
 
 NamedPoint Named(double x, double y, double t, MarkKind kind, const char* text) {
     return {x, y, QString::fromLatin1(text), QString(), 1, t, FlightMark{kind, {}}};
@@ -204,8 +205,11 @@ const NearestCase kNearestCases[] = {
     {{"only_up_to_the_time"}, 2000, 1000, 1.1, "mark 1"},
     {{"the_later_one_is_not_reached_yet"}, 3000, 1000, 2, "mark 2"},
     {{"nothing_reached_yet_there"}, 4000, 2000, 2.9, ""},
-    {{"on_the_radius"}, 4027, 2036, 10, "final"},
-    {{"just_beyond_the_radius"}, 4000, 2045.001, 10, ""},
+    {{"on_the_radius"}, 3027, 1036, 10, "mark 2.5"},
+    {{"just_beyond_the_radius"}, 3000, 1045.001, 10, ""},
+    // A key point's ring stands on (3997.5, 2002.5), the centre of its pixel; radius 60.
+    {{"on_the_ring"}, 4033.5, 2050.5, 10, "final"},
+    {{"just_beyond_the_ring"}, 3997.5, 2062.501, 10, ""},
     {{"far_from_everything"}, 5000, 500, 10, ""},
 };
 

@@ -319,8 +319,8 @@ INSTANTIATE_TEST_SUITE_P(Endings, EndingTest, testing::ValuesIn(kEndings), test:
 // mark at 5.4 is at 506.4, 8.45 away), with vy = -9.8 * 0.2 = -1.96.
 TEST_F(ReplayTest, ProbeTellsWhatIsShownAndCopyTakesTheWholeDrawing) {
     const Instant press = PressAtOnce(kLaterLaunch);
-    const auto tooltip = [this] {
-        const QPoint at = drive.plot->contentsRect().topLeft() + QPoint(359, 33);
+    const auto tooltip = [this](QPoint pixel = QPoint(359, 33)) {
+        const QPoint at = drive.plot->contentsRect().topLeft() + pixel;
         QHelpEvent rest(QEvent::ToolTip, at, drive.plot->mapToGlobal(at));
         QApplication::sendEvent(drive.plot, &rest);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -346,8 +346,11 @@ TEST_F(ReplayTest, ProbeTellsWhatIsShownAndCopyTakesTheWholeDrawing) {
 
     QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
     ExpectBackTo(press);
-    EXPECT_EQ(tooltip(), QString::fromUtf8("Proyectil 2: t = 5.2; x = 100.0; y = -0.2; vx = 0.0; "
-                                           "vy = -2.0; rapidez = 2.0; ángulo = -90.0"));
+    // (5392.5, 607.5), outside the launch's ring: projectile 2's mark at 6.6, (5400, 602.4), after
+    // the replay's time.
+    EXPECT_EQ(tooltip(QPoint(359, 40)),
+              QString::fromUtf8("Proyectil 2: t = 6.6; x = 100.0; y = -12.5; vx = 0.0; "
+                                "vy = -15.7; rapidez = 15.7; ángulo = -90.0"));
     QToolTip::hideText();
 }
 

@@ -7,7 +7,7 @@
 namespace quiravel::ui {
 
 QString AnnouncementText(Announcement announcement) {
-    static constexpr std::array<const char*, 23> kTexts{
+    static constexpr std::array<const char*, 26> kTexts{
         "Marcas de tiempo activadas",
         "Marcas de tiempo desactivadas",
         "Puntos clave activados",
@@ -21,6 +21,9 @@ QString AnnouncementText(Announcement announcement) {
         "Disparos anteriores borrados",
         "Velocidad de la repetición",
         "Repitiendo el vuelo",
+        "Sonido del vuelo activado",
+        "Sonido del vuelo desactivado",
+        "Se perdió la salida de sonido",
         "Pantalla completa activada",
         "Pantalla completa desactivada",
         "Ampliado al",

@@ -21,6 +21,9 @@ enum class Announcement : std::uint8_t {
     ShotsCleared,
     ReplayPace, // followed by the pace in words: "Velocidad de la repetición, la mitad"
     Replaying,
+    FlightSoundOn,
+    FlightSoundOff,
+    SoundLost, // the sound server went away while the sound was on
     FullScreenOn,
     FullScreenOff,
     ZoomedIn,  // followed by the zoom: "Ampliado al 150 por ciento"

@@ -2,9 +2,11 @@
 
 #include "model/press_analysis.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
 #include "ui/actions.h"
 #include "ui/aids/announcements.h"
 #include "ui/aids/encounter_texts.h"
+#include "ui/aids/note_layout.h"
 #include "ui/aids/plot_points.h"
 #include "ui/aids/plot_speech.h"
 #include "ui/aids/plot_view.h"
@@ -65,6 +67,7 @@ Encounter::Encounter(PlotPoints& plotPoints, PlotSpeech& plotSpeech,
     const toolkit::Overlay* probe = box.OverlayNamed(QStringLiteral("probe"));
     box.AddOverlay(figures, probe);
     box.AddOverlay(apart, probe);
+    NoteLayout::Of(box).Add(NoteLayout::Rank::Encounter, figures, *this);
     points.Extend(
         [this](const PressAnalysis& drawn, ProbePoints& named) { AddPoints(drawn, named); });
     // The press's marks at a time both fly: the distance between the two then.
@@ -82,7 +85,7 @@ Encounter::Encounter(PlotPoints& plotPoints, PlotSpeech& plotSpeech,
 void Encounter::Drawn(const PressAnalysis& drawn) {
     press = &drawn;
     time = {};
-    SetFigures();
+    SetFigures(); // nothing worked out while it is off
     ShowApart();
 }
 
@@ -92,7 +95,9 @@ void Encounter::TimeMoved(const SharedTime& now) {
 }
 
 void Encounter::Switched(bool on) {
+    SetFigures();
     figures.SetShown(on);
+    NoteLayout::Of(points.View().Box()).Arrange();
     points.ExtensionsChanged();
     ShowApart();
     speech.Announce(on ? Spoken() : SwitchText(Announcement::EncounterOn, false, press != nullptr));
@@ -161,7 +166,7 @@ void Encounter::ShowApart() {
 
 void Encounter::SetFigures() {
     toolkit::FiguresOverlay::Figures shown;
-    if (press && press->Nearest()) {
+    if (press && encounterAction->isChecked() && press->Nearest()) {
         const NearestApproach& nearest = *press->Nearest();
         const QPointF first = Placed(points.View(), nearest.T, nearest.Position1);
         const QPointF second = Placed(points.View(), nearest.T, nearest.Position2);
@@ -172,7 +177,7 @@ void Encounter::SetFigures() {
             const QPointF at = Placed(points.View(), crossing.T1, crossing.Point);
             shown.Crosses.push_back({X(at), Y(at), kCrossHalf, kCrossColour});
         }
-        // The note beside the rings and the crosses, never over them where there is room.
+        // The note clear of the rings and the crosses (placed by NoteLayout).
         toolkit::FiguresOverlay::Note note{X(first), Y(first), X(first), Y(first), {}};
         const auto hold = [&note](float px, float py) {
             note.x1 = std::min(note.x1, px);
@@ -184,12 +189,18 @@ void Encounter::SetFigures() {
         for (const toolkit::FiguresOverlay::Cross& cross : shown.Crosses) {
             hold(cross.x, cross.y);
         }
+        const auto reach = static_cast<float>((kRingRadius + 1) * toolkit::kTwipsPerPixel);
+        note.x1 -= reach;
+        note.y1 -= reach;
+        note.x2 += reach;
+        note.y2 += reach;
         QStringList lines{NearestApproachText(nearest, format, Wording::Shown)};
-        lines << PathsTexts(press->Crossings(), format, Wording::Shown);
+        lines << PathsTexts(press->Crossings(), format, Wording::Shown, nearest);
         note.text = lines.join(QLatin1Char('\n'));
         shown.Notes.push_back(std::move(note));
     }
     figures.SetFigures(std::move(shown));
+    NoteLayout::Of(points.View().Box()).Arrange();
 }
 
 QString Encounter::Spoken() const {
@@ -197,7 +208,7 @@ QString Encounter::Spoken() const {
         return SwitchText(Announcement::EncounterOn, true, press != nullptr);
     }
     QStringList sentences{NearestApproachText(*press->Nearest(), format, Wording::Spoken)};
-    sentences << PathsTexts(press->Crossings(), format, Wording::Spoken);
+    sentences << PathsTexts(press->Crossings(), format, Wording::Spoken, *press->Nearest());
     return sentences.join(QLatin1Char(' '));
 }
 

@@ -25,6 +25,20 @@ QString Sentence(const QString& text, Wording wording) {
     return wording == Wording::Spoken ? text + QLatin1Char('.') : text;
 }
 
+// Whether the crossing is where and when the two meet, as far as the texts tell: both pass there
+// at the time they meet, which NearestApproachText says already.
+bool IsMeeting(const PathCrossing& crossing, const std::optional<NearestApproach>& nearest,
+               const toolkit::LocaleNumberFormat& format) {
+    if (!nearest || !Meet(*nearest, format)) {
+        return false;
+    }
+    const QString time = TimeText(nearest->T, format, Wording::Shown);
+    return TimeText(crossing.T1, format, Wording::Shown) == time &&
+           TimeText(crossing.T2, format, Wording::Shown) == time &&
+           PointText(crossing.Point, format, Wording::Shown) ==
+               PointText(MeetingPoint(*nearest), format, Wording::Shown);
+}
+
 } // namespace
 
 bool Meet(const NearestApproach& nearest, const toolkit::LocaleNumberFormat& format) {
@@ -65,7 +79,7 @@ QString CrossingText(const PathCrossing& crossing, const toolkit::LocaleNumberFo
 }
 
 QStringList PathsTexts(const PathCrossings& crossings, const toolkit::LocaleNumberFormat& format,
-                       Wording wording) {
+                       Wording wording, const std::optional<NearestApproach>& nearest) {
     switch (crossings.Meeting) {
     case PathsMeeting::SamePath:
         return {Sentence(QStringLiteral("Las dos trayectorias son la misma"), wording)};
@@ -76,7 +90,9 @@ QStringList PathsTexts(const PathCrossings& crossings, const toolkit::LocaleNumb
     }
     QStringList texts;
     for (const PathCrossing& crossing : crossings.List()) {
-        texts << CrossingText(crossing, format, wording);
+        if (!IsMeeting(crossing, nearest, format)) {
+            texts << CrossingText(crossing, format, wording);
+        }
     }
     return texts;
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 namespace quiravel::ui {
 
@@ -38,8 +39,11 @@ QString CrossingText(const PathCrossing& crossing, const toolkit::LocaleNumberFo
 
 // What is said of where the paths meet: CrossingText of each crossing in order; "Las dos
 // trayectorias son la misma" for one path; "Las trayectorias comparten un tramo" for paths running
-// along each other. Nothing when they do not cross. Spoken, each ends with a full stop.
+// along each other. Nothing when they do not cross. Spoken, each ends with a full stop. A crossing
+// where the two meet (`nearest`, when they do), both passing it at the meeting's time, is left to
+// NearestApproachText.
 QStringList PathsTexts(const PathCrossings& crossings, const toolkit::LocaleNumberFormat& format,
-                       Wording wording);
+                       Wording wording,
+                       const std::optional<NearestApproach>& nearest = std::nullopt);
 
 } // namespace quiravel::ui

@@ -1,8 +1,10 @@
 #include "ui/aids/key_points.h"
 
 #include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
 #include "ui/aids/colours.h"
 #include "ui/aids/plot_points.h"
+#include "ui/aids/plot_probe.h"
 #include "ui/aids/plot_view.h"
 
 #include <utility>
@@ -11,7 +13,7 @@ namespace quiravel::ui {
 
 namespace {
 
-constexpr double kRadius = 4; // pixels of the drawing
+constexpr double kRadius = kKeyPointRingRadius / toolkit::kTwipsPerPixel; // pixels of the drawing
 
 } // namespace
 
@@ -21,7 +23,8 @@ KeyPoints::KeyPoints(PlotPoints& points, PlotSpeech& speech, QWidget& form)
                    .Keys = {QKeySequence(Qt::Key_P)}},
                   Announcement::KeyPointsOn, points, speech, form) {
     rings.SetName(QStringLiteral("key points"));
-    points.View().Box().AddOverlay(rings);
+    toolkit::PictureBox& box = points.View().Box();
+    box.AddOverlay(rings, box.OverlayNamed(QStringLiteral("probe"))); // under the probe's ring
 }
 
 void KeyPoints::Refresh() {

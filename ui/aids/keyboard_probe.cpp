@@ -7,6 +7,7 @@
 #include "ui/actions.h"
 #include "ui/aids/announcements.h"
 #include "ui/aids/colours.h"
+#include "ui/aids/note_layout.h"
 #include "ui/aids/plot_points.h"
 #include "ui/aids/plot_speech.h"
 #include "ui/aids/plot_view.h"
@@ -46,6 +47,7 @@ KeyboardProbe::KeyboardProbe(PlotPoints& plotPoints, const FlightReplay& flightR
     figures.SetName(QStringLiteral("probe"));
     toolkit::PictureBox& box = points.View().Box();
     box.AddOverlay(figures);
+    NoteLayout::Of(box).Add(NoteLayout::Rank::Probe, figures, *this);
     box.installEventFilter(this);
     connect(&points, &PlotPoints::Changed, this, &KeyboardProbe::PointsChanged);
     // A zoom step of the form, the program's or in full screen its own, shows it again where it
@@ -234,13 +236,14 @@ void KeyboardProbe::Show(Place at, bool anew) {
     const auto x = static_cast<float>(point.X);
     const auto y = static_cast<float>(point.Y);
     const Rgb colour = ColourOf(point);
-    // The note beside the rings, clear of them by the note's own offset.
+    // The note clear of the rings (placed by NoteLayout).
     const auto reach = static_cast<float>((kRingRadius + 1) * toolkit::kTwipsPerPixel);
     toolkit::FiguresOverlay::Figures shown;
     shown.Rings = {{x, y, kRingRadius, colour}, {x, y, kRingRadius + 1, colour}};
     shown.Notes = {{x - reach, y - reach, x + reach, y + reach, NoteText(point.Text)}};
     figures.SetFigures(std::move(shown));
     figures.SetShown(true);
+    NoteLayout::Of(points.View().Box()).Arrange();
     speech.SetLead(WholeText(point));
     // Shown anew, its description changes without a word: the probe has not moved.
     speech.Update(anew ? QString() : point.Spoken);
@@ -253,6 +256,7 @@ void KeyboardProbe::Hide(bool describe) {
     }
     probe.reset();
     figures.SetShown(false);
+    NoteLayout::Of(points.View().Box()).Arrange();
     speech.SetLead(QString());
     if (describe) {
         speech.Update(QString()); // said by nothing: the plot has not changed

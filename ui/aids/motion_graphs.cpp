@@ -27,11 +27,12 @@ namespace quiravel::ui {
 
 namespace {
 
-// The layout in twips: the four graphs in two rows, the table under them.
+// The layout in twips: the four graphs in two rows, the table under them. The client area is
+// whole pixels at every zoom step (multiples of 60 twips).
 constexpr int kMargin = 120;
-constexpr int kGraphWidth = 4000;
+constexpr int kGraphWidth = 4020;
 constexpr int kGraphHeight = 2500;
-constexpr int kTableHeight = 3200;
+constexpr int kTableHeight = 3220;
 constexpr int kClientWidth = 2 * kGraphWidth + 3 * kMargin;
 constexpr int kClientHeight = 2 * kGraphHeight + kTableHeight + 4 * kMargin;
 // A picture box draws inside a border of a pixel.
@@ -150,9 +151,9 @@ void MotionGraphs::DrawGraphs() {
     for (Graph& graph : graphs) {
         const ValueRange range = RangeOf(all, graph.quantity);
         graph.map = MapOf(kDrawingWidth, kDrawingHeight, time, RoundTicks(range.Lo, range.Hi),
-                          lineHeight, width, format);
+                          lineHeight, width, axisFormat);
         DrawGraph(*graph.box, graph.map, graph.quantity, *press, earlier, lineHeight, width,
-                  format);
+                  axisFormat);
     }
 }
 
@@ -205,9 +206,6 @@ void MotionGraphs::FillTable() {
 }
 
 void MotionGraphs::MoveTo(std::optional<double> t) {
-    if (t == sharedTime) {
-        return;
-    }
     sharedTime = t;
     ShowSharedTime();
     emit SharedTimeMoved(t);
@@ -300,8 +298,11 @@ bool MotionGraphs::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove && press) {
         const auto* move = static_cast<QMouseEvent*>(event);
         const double t = found->map.TimeAt(found->box->TwipsAt(move->position()).x());
-        mark.reset();
-        MoveTo(std::clamp(t, press->Start, press->End));
+        const double held = std::clamp(t, press->Start, press->End);
+        if (held != sharedTime) {
+            mark.reset();
+            MoveTo(held);
+        }
     } else if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {

@@ -7,6 +7,7 @@
 #include "toolkit/form.h"
 #include "toolkit/format.h"
 #include "ui/aids/motion_graphs_drawing.h"
+#include "ui/axis_format.h"
 
 #include <array>
 #include <cstddef>
@@ -78,6 +79,7 @@ private:
     void CopyData() const;
 
     toolkit::LocaleNumberFormat format;
+    AxisFormat axisFormat{format}; // the same, for the graphs' axes
     std::array<Graph, 4> graphs;
     QTableWidget* table = nullptr;
     std::optional<SimulationInput> input;

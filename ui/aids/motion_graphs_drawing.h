@@ -4,6 +4,7 @@
 // the series of the press and, faded and dashed, of earlier presses, and its key points; and the
 // figures laid over it at a shared time.
 
+#include "model/frame.h"
 #include "model/surface.h"
 #include "model/time_graphs.h"
 #include "toolkit/figures_overlay.h"

@@ -38,7 +38,7 @@ QString MouseProbe::ToolTip(double x, double y) {
     }
     const auto index = static_cast<std::size_t>(found - places.Points.data());
     SetProbed(index);
-    return points.Named(index).Text;
+    return JoinedKeyPointText(places.Points, *found, points.Named(index).Text);
 }
 
 void MouseProbe::SetProbed(std::optional<std::size_t> point) {

@@ -5,6 +5,7 @@
 #include "ui/aids/earlier_shots.h"
 #include "ui/aids/encounter.h"
 #include "ui/aids/flight_data_copy.h"
+#include "ui/aids/flight_sound_aid.h"
 #include "ui/aids/key_points.h"
 #include "ui/aids/keyboard_probe.h"
 #include "ui/aids/mouse_probe.h"
@@ -31,22 +32,25 @@ PlotAids::PlotAids(toolkit::PictureBox& box, FlightReplay& flightReplay,
     , replay(flightReplay) {
     setObjectName(QStringLiteral("PlotAids"));
     // The probes first: the others follow where they stand. Over the replay's markers, the
-    // overlays from the dots at the bottom to the probe's box and the replay's time at the top.
+    // overlays from the dots at the bottom to the probe's box and the replay's time at the top:
+    // each aid's go under the keyboard probe's, in the order of the list.
     keyboard = new KeyboardProbe(*points, replay, speech, form);
     mouse = new MouseProbe(*points, replay, format, &form);
     timeMarks = new TimeMarks(*points, speech, form);
     keyPoints = new KeyPoints(*points, speech, form);
     auto* vectors = new Vectors(*points, replay, speech, form);
     auto* replayControls = new ReplayControls(*points, replay, speech, format, form);
+    auto* sound = new FlightSoundAid(*points, replay, speech, form);
     auto* encounter = new Encounter(*points, speech, format, form);
     earlier = new EarlierShots(*points, speech, form, std::move(redraw));
     auto* dataCopy = new FlightDataCopy(format, form);
-    aids = {keyboard,       mouse,     timeMarks, keyPoints, vectors,
-            replayControls, encounter, earlier,   dataCopy};
+    aids = {keyboard,       mouse, timeMarks, keyPoints, vectors,
+            replayControls, sound, encounter, earlier,   dataCopy};
     // The plot's menu: the aids that look at one flight, then those that compare.
     actions << keyboard->Actions() << MakeSeparator(form);
-    for (Aid* aid : {static_cast<Aid*>(timeMarks), static_cast<Aid*>(keyPoints),
-                     static_cast<Aid*>(vectors), static_cast<Aid*>(replayControls)}) {
+    for (Aid* aid :
+         {static_cast<Aid*>(timeMarks), static_cast<Aid*>(keyPoints), static_cast<Aid*>(vectors),
+          static_cast<Aid*>(replayControls), static_cast<Aid*>(sound)}) {
         actions << aid->Actions();
     }
     actions << MakeSeparator(form);

@@ -2,9 +2,12 @@
 
 #include "model/frame.h"
 #include "model/sweep.h"
+#include "toolkit/twips.h"
 #include "ui/aids/plot_view.h"
 #include "ui/aids/shot_name.h"
 #include "ui/aids/spoken_words.h"
+
+#include <algorithm>
 
 namespace quiravel::ui {
 
@@ -152,9 +155,23 @@ const NamedPoint* NearestNamedPoint(const std::vector<NamedPoint>& points, doubl
     // Squared distances, compared as they are: no square root per point.
     double nearest = radius * radius;
     const NamedPoint* found = nullptr;
+    double nearestRing = kKeyPointRingRadius * kKeyPointRingRadius;
+    const NamedPoint* inRing = nullptr;
+    const auto ringCentre = [](double twips) {
+        return (toolkit::TwipsToPixelIndex(twips) + 0.5) * toolkit::kTwipsPerPixel;
+    };
     for (const NamedPoint& point : points) {
         if (!(point.T <= until)) {
             continue;
+        }
+        if (point.Mark && IsKeyPoint(point.Mark->Kind)) {
+            const double dx = ringCentre(point.X) - x;
+            const double dy = ringCentre(point.Y) - y;
+            const double distance = dx * dx + dy * dy;
+            if (distance <= nearestRing) {
+                nearestRing = distance;
+                inRing = &point;
+            }
         }
         const double dx = point.X - x;
         const double dy = point.Y - y;
@@ -167,7 +184,49 @@ const NamedPoint* NearestNamedPoint(const std::vector<NamedPoint>& points, doubl
             found = &point;
         }
     }
+    // A point of another kind (a crossing of the paths) nearer than the ring's centre keeps its
+    // place; a time mark does not.
+    if (inRing && (!found || found->Mark || nearest >= nearestRing)) {
+        return inRing;
+    }
     return found;
+}
+
+QString JoinedKeyPointText(const std::vector<NamedPoint>& points, const NamedPoint& found,
+                           const QString& text) {
+    if (!found.Mark || !IsKeyPoint(found.Mark->Kind)) {
+        return text;
+    }
+    std::vector<MarkKind> kinds;
+    for (const NamedPoint& point : points) {
+        if (point.Mark && IsKeyPoint(point.Mark->Kind) && point.Projectile == found.Projectile &&
+            point.Shot == found.Shot && point.T == found.T && point.X == found.X &&
+            point.Y == found.Y &&
+            std::find(kinds.begin(), kinds.end(), point.Mark->Kind) == kinds.end()) {
+            kinds.push_back(point.Mark->Kind);
+        }
+    }
+    if (kinds.size() < 2) {
+        return text;
+    }
+    std::sort(kinds.begin(), kinds.end());
+    QString joined;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        QString name = QString::fromUtf8(NameOf(kinds[i]));
+        if (i > 0) {
+            name[0] = name[0].toLower();
+            joined += QLatin1String(i + 1 == kinds.size() ? " y " : ", ");
+        }
+        joined += name;
+    }
+    const QString own =
+        QLatin1String(", ") + QString::fromUtf8(NameOf(found.Mark->Kind)) + QLatin1Char(':');
+    QString result = text;
+    const qsizetype at = result.indexOf(own);
+    if (at < 0) {
+        return text;
+    }
+    return result.replace(at, own.size(), QLatin1String(", ") + joined + QLatin1Char(':'));
 }
 
 QString PlotProbeText(const ProbePoints& points, const PlotView& view, double x, double y,
@@ -177,7 +236,8 @@ QString PlotProbeText(const ProbePoints& points, const PlotView& view, double x,
     if (found) {
         *found = point;
     }
-    return point ? point->Text : view.CursorText(x, y, format);
+    return point ? JoinedKeyPointText(points.Points, *point, point->Text)
+                 : view.CursorText(x, y, format);
 }
 
 QString CursorText(const PlotExtents& extents, double x, double y,

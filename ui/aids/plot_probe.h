@@ -90,12 +90,25 @@ ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
 ProbePoints MarkPoints(const PressAnalysis& press, int shot, const PlotView& view,
                        const toolkit::LocaleNumberFormat& format, bool worded = true);
 
-// The point nearest (x, y) twips among `points` whose time is at or before `until`, no farther
-// than `radius`. Of points equally near, one that is not a bare time mark, then the later in the
-// list. Null when none is that near.
+// The radius of the ring drawn around a key point ("Puntos clave"), in twips: 4 pixels of the
+// drawing. The ring stands on the centre of the pixel of the drawing that the point falls in.
+inline constexpr double kKeyPointRingRadius = 60;
+
+// The point nearest (x, y) twips among `points` whose time is at or before `until`. A key point
+// whose ring holds (x, y), no farther than kKeyPointRingRadius from the ring's centre, comes before
+// every time mark, the nearest such first; otherwise the nearest point no farther than `radius`.
+// Of points equally near, one that is not a bare time mark, then the later in the list. Null when
+// none is that near.
 const NamedPoint* NearestNamedPoint(const std::vector<NamedPoint>& points, double x, double y,
                                     double until = std::numeric_limits<double>::infinity(),
                                     double radius = kProbeRadius);
+
+// `text`, what the probe tells of `found`, one of `points`, with the names of the other key
+// points of its projectile and shot at the same time and place joined to its own, in the order of
+// their kinds: "Proyectil 1, Vuelve a la altura inicial y cruza y = 0: t = 3,06; ...". `text` as
+// it is for a point that shares its place with no other key point.
+QString JoinedKeyPointText(const std::vector<NamedPoint>& points, const NamedPoint& found,
+                           const QString& text);
 
 // What the mouse's probe tells at (x, y) twips of the picture away from every named point: inside
 // the plot area, the world coordinates there by the plot's screen-to-world maps, "x = 12,4  y =
@@ -104,7 +117,7 @@ QString CursorText(const PlotExtents& extents, double x, double y,
                    const toolkit::LocaleNumberFormat& format);
 
 // What the mouse's probe tells at (x, y) twips of `view`: the text of the nearest named point (see
-// NearestNamedPoint) within kProbeRadius, wherever the point lies; otherwise the view's
+// NearestNamedPoint, JoinedKeyPointText), wherever the point lies; otherwise the view's
 // CursorText. Only points at or before `until` count: all of them, but while a replay shows the
 // flight up to a time. The point named, or null, in `found` when it is given.
 QString PlotProbeText(const ProbePoints& points, const PlotView& view, double x, double y,

@@ -4,6 +4,7 @@
 #include "model/marks.h"
 #include "toolkit/picture_box.h"
 #include "ui/aids/announcements.h"
+#include "ui/aids/note_layout.h"
 #include "ui/aids/plot_points.h"
 #include "ui/aids/plot_speech.h"
 #include "ui/aids/plot_view.h"
@@ -63,6 +64,7 @@ ReplayControls::ReplayControls(PlotPoints& plotPoints, FlightReplay& flightRepla
     }
     time.SetName(QStringLiteral("replay time"));
     points.View().Box().AddOverlay(time);
+    NoteLayout::Of(points.View().Box()).Add(NoteLayout::Rank::ReplayClock, time, *this);
     points.View().Box().installEventFilter(this);
 }
 
@@ -77,7 +79,10 @@ void ReplayControls::TimeMoved(const SharedTime& now) {
         speech.SetPaused(QString());
     }
     if (!now.Replay) {
-        time.SetShown(false);
+        if (time.IsShown()) {
+            time.SetShown(false);
+            NoteLayout::Of(points.View().Box()).Arrange();
+        }
         return;
     }
     // "t = 3,2"
@@ -87,6 +92,7 @@ void ReplayControls::TimeMoved(const SharedTime& now) {
     shown.Notes = {{left, top, left, top, QStringLiteral("t = ") + TimeText(*now.Replay, format)}};
     time.SetFigures(std::move(shown));
     time.SetShown(true);
+    NoteLayout::Of(points.View().Box()).Arrange();
 }
 
 QString ReplayControls::PausedText() const {

@@ -29,8 +29,10 @@ TimeMarks::TimeMarks(PlotPoints& points, PlotSpeech& speech, QWidget& form)
     , tenths(kTenthRadius) {
     dots.SetName(QStringLiteral("time marks"));
     tenths.SetName(QStringLiteral("tenth time marks"));
-    points.View().Box().AddOverlay(dots);
-    points.View().Box().AddOverlay(tenths);
+    toolkit::PictureBox& box = points.View().Box();
+    const toolkit::Overlay* probe = box.OverlayNamed(QStringLiteral("probe"));
+    box.AddOverlay(dots, probe); // under the probe's ring
+    box.AddOverlay(tenths, probe);
 }
 
 void TimeMarks::Drawn(const PressAnalysis& press) {

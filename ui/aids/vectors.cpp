@@ -28,12 +28,13 @@ Vectors::Vectors(PlotPoints& points, const FlightReplay& flightReplay, PlotSpeec
                   Announcement::VectorsOn, points, speech, form)
     , replay(flightReplay) {
     arrows.SetName(QStringLiteral("vectors"));
-    points.View().Box().AddOverlay(arrows);
+    toolkit::PictureBox& box = points.View().Box();
+    box.AddOverlay(arrows, box.OverlayNamed(QStringLiteral("probe"))); // under the probe's ring
 }
 
 void Vectors::Drawn(const PressAnalysis& drawn) {
     press = &drawn;
-    scale = points.View().ArrowScale(drawn.LargestSpeed());
+    scale.reset(); // worked out when first shown
     time = {};
     SwitchedAid::Drawn(drawn);
 }
@@ -48,12 +49,15 @@ void Vectors::Refresh() {
         arrows.SetShown(false);
         return;
     }
+    if (!scale) {
+        scale = points.View().ArrowScale(press->LargestSpeed());
+    }
     std::vector<toolkit::ArrowsOverlay::Arrow> shown;
     const auto velocity = [&](double x, double y, double vx, double vy, Rgb colour) {
         const auto sx = static_cast<float>(x);
         const auto sy = static_cast<float>(y);
-        const auto dx = static_cast<float>(vx * scale);
-        const auto dy = static_cast<float>(-(vy * scale)); // y grows downwards
+        const auto dx = static_cast<float>(vx * *scale);
+        const auto dy = static_cast<float>(-(vy * *scale)); // y grows downwards
         shown.push_back({sx, sy, dx, 0, colour, kComponentWidth});
         shown.push_back({sx, sy, 0, dy, colour, kComponentWidth});
         shown.push_back({sx, sy, dx, dy, colour, kVelocityWidth});

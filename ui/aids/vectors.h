@@ -3,6 +3,8 @@
 #include "toolkit/arrows_overlay.h"
 #include "ui/aids/switched_aid.h"
 
+#include <optional>
+
 namespace quiravel::ui {
 
 class FlightReplay;
@@ -28,7 +30,7 @@ private:
 
     const FlightReplay& replay;
     const PressAnalysis* press = nullptr;
-    double scale = 0; // twips of the plot per unit of velocity
+    std::optional<double> scale; // twips of the plot per unit of velocity
     SharedTime time;
     toolkit::ArrowsOverlay arrows;
 };

@@ -7,6 +7,7 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/text_box_style.h"
+#include "toolkit/whole_number_box.h"
 #include "ui/actions.h"
 #include "ui/aids/announcements.h"
 #include "ui/aids/plot_aids.h"
@@ -93,8 +94,12 @@ QPushButton* MakeButton(toolkit::Form* form, const char* name, const QString& ca
 }
 
 // Empty until the first press that draws, which gives it the numbers' font (see Command1_Click).
+// Read only: focusable and selectable, for a screen reader and a copy, but it takes no typing,
+// which nothing would read.
 QLineEdit* MakeReadout(toolkit::Form* form, const QString& name, int left, int top) {
-    return MakeTextBox(form, name, QString(), {left, top, 1095, kTextHeight});
+    QLineEdit* box = MakeTextBox(form, name, QString(), {left, top, 1095, kTextHeight});
+    box->setReadOnly(true);
+    return box;
 }
 
 // Names the controls of one projectile in a row after the row's label, "<label>, proyectil <n>".
@@ -201,6 +206,13 @@ Form1::Form1()
             this->*setting->bar = bar;
             this->*setting->mirror = mirror;
             connect(bar, &QScrollBar::valueChanged, this, setting->change);
+            // A whole number typed into the mirror moves its bar; anything else is put back.
+            toolkit::ConnectWholeNumberBox(*mirror, *bar);
+            const QString range = QStringLiteral("Valor entero de %1 a %2")
+                                      .arg(toolkit::IntegerText(bar->minimum(), mirror->locale()),
+                                           toolkit::IntegerText(bar->maximum(), mirror->locale()));
+            mirror->setToolTip(range);
+            mirror->setAccessibleDescription(range);
             focusOrder << bar << mirror;
             // Names for screen readers: a bar and its mirror say their row and projectile; the
             // final time is common to both projectiles.
@@ -350,7 +362,7 @@ void Form1::Command1_Click() {
 void Form1::Press(const SimulationInput& input) {
     replay->Stop();
     std::optional<PressResult> pressed =
-        PlotPress(input, aids->EarlierForPress(), *Picture1, numberFormat);
+        PlotPress(input, aids->EarlierForPress(), *Picture1, axisFormat);
     if (!pressed) {
         aids->Refused(RefusedText(input));
         return;

@@ -5,6 +5,7 @@
 #include "model/press_analysis.h"
 #include "toolkit/form.h"
 #include "toolkit/format.h"
+#include "ui/axis_format.h"
 
 #include <array>
 #include <optional>
@@ -94,6 +95,7 @@ private:
     void Replay_Finished();
 
     toolkit::LocaleNumberFormat numberFormat;
+    AxisFormat axisFormat{numberFormat}; // the same, for the plot's axes
 
     // The last press that drew, worked out once: the plot's aids, copy and replay read it;
     // nothing before the first drawing press.

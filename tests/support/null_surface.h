@@ -1,15 +1,14 @@
 #pragma once
 
-// What the benchmarks of the model draw on: a surface that keeps nothing. They format with the
-// tests' plain format (tests/support/plain_format.h).
+// A drawing surface that takes every call and keeps nothing: for presses whose drawing a test or a
+// benchmark does not look at.
 
 #include "model/surface.h"
 
 #include <string>
 
-namespace quiravel::bench {
+namespace quiravel::test {
 
-// Takes every call and keeps nothing.
 class NullSurface : public DrawingSurface {
 public:
     void Clear() override {}
@@ -19,4 +18,4 @@ public:
     void PrintText(const std::string&) override {}
 };
 
-} // namespace quiravel::bench
+} // namespace quiravel::test

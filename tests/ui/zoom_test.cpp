@@ -558,29 +558,54 @@ TEST_P(PlotMenuTest, OffersItsActionsInSpanishWithTheirKeys) {
         keys << action->shortcut().toString();
         enabled << action->isEnabled();
     }
-    EXPECT_EQ(
-        entries,
-        (QStringList{
-            QStringLiteral("Ampliar"), QStringLiteral("Reducir"),
-            QString::fromUtf8("Tamaño original"), QStringLiteral("Pantalla completa"), QString(),
-            QString::fromUtf8("Copiar gráfica"), QStringLiteral("Repetir en movimiento"), QString(),
-            QStringLiteral("Marcas de tiempo"), QStringLiteral("Puntos clave"),
-            QStringLiteral("Vectores"), QString::fromUtf8("Velocidad de la repetición"),
-            QStringLiteral("Sonido del vuelo"), QStringLiteral("Escuchar la trayectoria"),
-            QString(), QStringLiteral("Encuentro"), QStringLiteral("Conservar disparos anteriores"),
-            QStringLiteral("Borrar disparos anteriores"), QStringLiteral("Copiar datos")}));
-    EXPECT_EQ(keys, (QStringList{QStringLiteral("Ctrl++"), QStringLiteral("Ctrl+-"),
-                                 QStringLiteral("Ctrl+0"), QStringLiteral("F11"), QString(),
-                                 QStringLiteral("Ctrl+C"), QStringLiteral("R"), QString(),
-                                 QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("V"),
-                                 QString(), QStringLiteral("S"), QStringLiteral("Shift+S"),
-                                 QString(), QStringLiteral("E"), QStringLiteral("A"), QString(),
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Ampliar"),
+                                    QStringLiteral("Reducir"),
+                                    QString::fromUtf8("Tamaño original"),
+                                    QStringLiteral("Pantalla completa"),
+                                    QString(),
+                                    QString::fromUtf8("Copiar gráfica"),
+                                    QStringLiteral("Repetir en movimiento"),
+                                    QStringLiteral("Describir"),
+                                    QString::fromUtf8("Información"),
+                                    QString(),
+                                    QStringLiteral("Marcas de tiempo"),
+                                    QStringLiteral("Puntos clave"),
+                                    QStringLiteral("Vectores"),
+                                    QString::fromUtf8("Velocidad de la repetición"),
+                                    QStringLiteral("Sonido del vuelo"),
+                                    QStringLiteral("Escuchar la trayectoria"),
+                                    QString(),
+                                    QStringLiteral("Encuentro"),
+                                    QStringLiteral("Conservar disparos anteriores"),
+                                    QStringLiteral("Borrar disparos anteriores"),
+                                    QStringLiteral("Copiar datos")}));
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("Ctrl++"),
+                                 QStringLiteral("Ctrl+-"),
+                                 QStringLiteral("Ctrl+0"),
+                                 QStringLiteral("F11"),
+                                 QString(),
+                                 QStringLiteral("Ctrl+C"),
+                                 QStringLiteral("R"),
+                                 QStringLiteral("D"),
+                                 QStringLiteral("I"),
+                                 QString(),
+                                 QStringLiteral("T"),
+                                 QStringLiteral("P"),
+                                 QStringLiteral("V"),
+                                 QString(),
+                                 QStringLiteral("S"),
+                                 QStringLiteral("Shift+S"),
+                                 QString(),
+                                 QStringLiteral("E"),
+                                 QStringLiteral("A"),
+                                 QString(),
                                  QStringLiteral("Ctrl+Shift+C")}));
     // At 100 % nothing to reduce or to reset, and nothing to copy, replay, forget or copy as data
-    // before a press has drawn, nor to listen to; the aids and the replay's pace can be switched
-    // at any time.
-    EXPECT_EQ(enabled, (QList<bool>{true, false, false, true, true, false, false, true, true, true,
-                                    true, true, true, false, true, true, true, false, false}));
+    // before a press has drawn, nor to listen to; the aids and the replay's pace can be switched,
+    // and the plot described (D, I), at any time.
+    EXPECT_EQ(enabled,
+              (QList<bool>{true, false, false, true, true,  false, false, true, true,  true, true,
+                           true, true,  true,  true, false, true,  true,  true, false, false}));
     EXPECT_EQ(menu->font(), QApplication::font(menu)); // its usual font at 100 %
     // With the mouse it opens where the click was, from the keyboard at the drawing's corner.
     const QPoint expected = GetParam().how == Opening::RightClick

@@ -323,10 +323,10 @@ class Walk:
             detail = str(error)
         self.check(what, detail is None, detail)
 
-    def text_box(self, name, value):
+    def text_box(self, name, value, role="text"):
         """Tab to a box: Orca says its name, then its number, and every number it says is the
         box's whole one, after its name or before it (as a selection)."""
-        named = f"{name} text"
+        named = f"{name} {role}"
 
         def after_name(texts):
             first = next((i for i, t in enumerate(texts) if named in t), None)
@@ -359,14 +359,12 @@ class Walk:
         Atspi.Value.set_current_value(late, 0)
         self.press()
 
-    # R, at once Space, which pauses the replay of 2 s wherever it is; the steps back to its
-    # start, then one on, which says where both projectiles are then; Escape ends the replay.
+    # R, then Space once it is heard, which pauses the replay of 2 s wherever it is; the steps
+    # back to its start, then one on, which says where both projectiles are then; Escape ends the
+    # replay.
     def replay(self):
-        mark = self.speech.mark()
-        self.keys.key("r")
-        self.keys.key("space")
-        self.speech.wait_for(mark, said("Repitiendo el vuelo"), "the replay")
-        self.speech.wait_for(mark, mentions("Repetición en pausa"), "the pause")
+        self.key("r", said("Repitiendo el vuelo"), "the replay")
+        self.key("space", mentions("Repetición en pausa"), "the pause")
         for _ in range(STEPS_BACK):
             self.keys.key("Left")
         self.key("Right", said(REPLAY_STEP), "the paused replay's step")
@@ -396,7 +394,8 @@ class Walk:
 
     def run(self):
         self.focus("Gráfica", "chart")
-        empty = f"{READOUTS[0][0]} text"
+        # The readouts are only read: Orca names them "read only text".
+        empty = f"{READOUTS[0][0]} read only text"
         self.step("Tab to an empty readout speaks its name",
                   lambda: self.key("Tab", mentions(empty), "the empty readout's name") and None)
         self.key("shift+Tab", mentions("Gráfica chart"), "the plot again")
@@ -413,7 +412,7 @@ class Walk:
         self.step("a refused press is spoken with its reason", self.refused)
 
         for name, value in READOUTS:
-            self.text_box(name, value)
+            self.text_box(name, value, "read only text")
 
         self.focus(MIRRORS[0], "scroll bar")
         for i, name in enumerate(MIRRORS):

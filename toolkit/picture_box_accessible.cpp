@@ -12,100 +12,110 @@
 namespace quiravel::toolkit {
 namespace {
 
-// What the chart says once: a static text named by what is said, focusable and focused while the
-// chart has the focus, standing where the chart stands. It belongs to no QObject: the chart's
-// interface registers it and deletes it.
-class UtteranceAccessible : public QAccessibleInterface {
+// An accessible object of the window that belongs to no QObject: the window's announcer registers
+// it and deletes it.
+class WindowPartAccessible : public QAccessibleInterface {
 public:
-    UtteranceAccessible(QWidget* box, QString text)
-        : box(box)
-        , said(std::move(text)) {}
+    WindowPartAccessible(QWidget* window, QAccessible::Role role, QString name)
+        : owner(window)
+        , partRole(role)
+        , name(std::move(name)) {}
 
-    bool isValid() const override { return !box.isNull(); }
+    bool isValid() const override { return !owner.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return box ? box->window()->windowHandle() : nullptr; }
+    QWindow* window() const override { return owner ? owner->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(box);
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? said : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        return box ? QRect(box->mapToGlobal(QPoint(0, 0)), box->size()) : QRect();
-    }
-    QAccessible::Role role() const override { return QAccessible::Client; }
-    QAccessible::State state() const override {
-        QAccessible::State state;
-        state.focusable = true;
-        state.focused = box && box->hasFocus();
-        return state;
-    }
-
-private:
-    QPointer<QWidget> box;
-    QString said;
-};
-
-// The picture box as a chart, with the last utterance, if any, as its last child.
-//
-// Qt 6.4's AT-SPI bridge sends a change of description (or name) with the object itself as the
-// event's data, where AT-SPI puts the new text; Orca 43 speaks that data, and cannot ("bad content
-// sent to speak()"), so a changed description is never heard. A change of focus Orca speaks at
-// once, reading the newly focused object: so what the chart has to say becomes the name of a new
-// child that takes the focus. It is new for every utterance (a focus moving to the object that has
-// it already is not spoken), and the one before it is deleted: a screen reader that still meets
-// the earlier one finds it gone and skips it for the newer.
-class ChartAccessible : public QAccessibleWidget {
-public:
-    explicit ChartAccessible(QWidget* box)
-        : QAccessibleWidget(box, QAccessible::Chart) {}
-    ~ChartAccessible() override { Forget(); }
-
-    int childCount() const override {
-        return QAccessibleWidget::childCount() + (utterance != 0 ? 1 : 0);
+        return parentId != 0 ? QAccessible::accessibleInterface(parentId)
+                             : QAccessible::queryAccessibleInterface(owner);
     }
     QAccessibleInterface* child(int index) const override {
-        if (utterance != 0 && index == QAccessibleWidget::childCount()) {
-            return QAccessible::accessibleInterface(utterance);
-        }
-        return QAccessibleWidget::child(index);
+        return index == 0 && childId != 0 ? QAccessible::accessibleInterface(childId) : nullptr;
     }
+    int childCount() const override { return childId != 0 ? 1 : 0; }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (utterance != 0 && child == QAccessible::accessibleInterface(utterance)) {
-            return QAccessibleWidget::childCount();
+        return childId != 0 && child == QAccessible::accessibleInterface(childId) ? 0 : -1;
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? name : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return owner ? owner->frameGeometry() : QRect(); }
+    QAccessible::Role role() const override { return partRole; }
+    QAccessible::State state() const override { return {}; }
+
+    QAccessible::Id parentId = 0; // none: the window
+    QAccessible::Id childId = 0;
+
+private:
+    QPointer<QWidget> owner;
+    QAccessible::Role partRole;
+    QString name;
+};
+
+// A window's status bar for screen readers, holding the last notification, if any; a child of the
+// window, deleted with it.
+class Announcer : public QObject {
+public:
+    explicit Announcer(QWidget& window)
+        : QObject(&window)
+        , window(&window) {
+        setObjectName(QStringLiteral("quiravel announcer"));
+    }
+    ~Announcer() override {
+        Forget();
+        if (status != 0 && QAccessible::accessibleInterface(status) != nullptr) {
+            QAccessible::deleteAccessibleInterface(status);
         }
-        return QAccessibleWidget::indexOfChild(child);
     }
 
     void Say(const QString& text) {
+        if (status == 0) {
+            status = QAccessible::registerAccessibleInterface(
+                new WindowPartAccessible(window, QAccessible::StatusBar, QString()));
+        }
         Forget();
-        auto* said = new UtteranceAccessible(widget(), text);
-        utterance = QAccessible::registerAccessibleInterface(said);
-        QAccessibleEvent focus(said, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
+        auto* said = new WindowPartAccessible(window, QAccessible::Notification, text);
+        said->parentId = status;
+        notification = QAccessible::registerAccessibleInterface(said);
+        static_cast<WindowPartAccessible*>(QAccessible::accessibleInterface(status))->childId =
+            notification;
+        ++announced.Count;
+        announced.Last = text;
+        QAccessibleEvent shown(said, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
     }
+
+    Announced announced;
 
 private:
+    // A new notification for every text: one shown again would not be spoken again.
     void Forget() {
-        if (utterance != 0 && QAccessible::accessibleInterface(utterance) != nullptr) {
-            QAccessible::deleteAccessibleInterface(utterance);
+        if (notification != 0 && QAccessible::accessibleInterface(notification) != nullptr) {
+            QAccessible::deleteAccessibleInterface(notification);
         }
-        utterance = 0;
+        notification = 0;
+        if (status != 0) {
+            static_cast<WindowPartAccessible*>(QAccessible::accessibleInterface(status))->childId =
+                0;
+        }
     }
 
-    QAccessible::Id utterance = 0;
+    QPointer<QWidget> window;
+    QAccessible::Id status = 0;
+    QAccessible::Id notification = 0;
 };
+
+Announcer* AnnouncerOf(const QWidget& window) {
+    return window.findChild<Announcer*>(QStringLiteral("quiravel announcer"),
+                                        Qt::FindDirectChildrenOnly);
+}
 
 // Qt asks the factories with each class name of an object, the most derived first.
 QAccessibleInterface* ChartFactory(const QString& className, QObject* object) {
     if (className == QLatin1String(PictureBox::staticMetaObject.className())) {
         if (auto* box = qobject_cast<PictureBox*>(object)) {
-            return new ChartAccessible(box);
+            return new QAccessibleWidget(box, QAccessible::Chart);
         }
     }
     return nullptr;
@@ -117,12 +127,26 @@ void InstallPictureBoxAccessible() {
     QAccessible::installFactory(ChartFactory); // once: a factory already installed is kept
 }
 
-void Announce(PictureBox& box, const QString& text) {
-    if (text.isEmpty() || !box.hasFocus()) {
+void AnnounceInWindow(QWidget& widget, const QString& text) {
+    QWidget* window = widget.window();
+    if (text.isEmpty() || !window->isActiveWindow()) {
         return;
     }
-    if (auto* chart = dynamic_cast<ChartAccessible*>(QAccessible::queryAccessibleInterface(&box))) {
-        chart->Say(text);
+    Announcer* announcer = AnnouncerOf(*window);
+    if (announcer == nullptr) {
+        announcer = new Announcer(*window);
+    }
+    announcer->Say(text);
+}
+
+Announced AnnouncedIn(const QWidget& window) {
+    const Announcer* announcer = AnnouncerOf(window);
+    return announcer != nullptr ? announcer->announced : Announced{};
+}
+
+void Announce(PictureBox& box, const QString& text) {
+    if (box.hasFocus()) {
+        AnnounceInWindow(box, text);
     }
 }
 

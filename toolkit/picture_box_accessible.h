@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace quiravel::toolkit {
 
 class PictureBox;
@@ -12,13 +14,25 @@ class PictureBox;
 // PictureBox when it is made, and again does nothing.
 void InstallPictureBoxAccessible();
 
-// Has screen readers speak `text` now, as one utterance, if the box has the keyboard focus; does
-// nothing otherwise, or for an empty text.
+// Has screen readers speak `text` now, as one utterance, whichever control of `widget`'s window
+// has the keyboard focus, if that window is the active one; nothing otherwise, or for an empty
+// text. The focus stays where it is, so that a screen reader's "where am I" still reads the
+// focused control, its name and description, not the text.
 //
-// The text is told as the name of an accessible child of the chart made for it, a static text
-// that takes the focus: the focus event is the one a screen reader speaks at once. The child stays
-// until the next utterance, which takes its place, so that two utterances in a row are two focus
-// changes even with the same text.
+// The text is the name of a notification of a status bar of the window, both accessible objects
+// of no widget, the notification shown anew for every text: Orca 43 speaks a notification when it
+// is shown, with no word of its role when it stands in a status bar.
+void AnnounceInWindow(QWidget& widget, const QString& text);
+
+// What AnnounceInWindow has had said in `window` (a top-level widget): how many texts, and the
+// last one.
+struct Announced {
+    int Count = 0;
+    QString Last;
+};
+Announced AnnouncedIn(const QWidget& window);
+
+// AnnounceInWindow, if `box` has the keyboard focus.
 void Announce(PictureBox& box, const QString& text);
 
 } // namespace quiravel::toolkit

@@ -9,13 +9,15 @@ would: the keyboard through XTEST for Tab, Shift+Tab and R, and AT-SPI for what 
 focus where it is (grabbing the focus, setting scroll bars, pressing "Aceptar" through its
 action). After each step it waits for Orca to say what the step should make it say, and checks:
   - Tab to an empty readout speaks its name;
-  - a press that draws, with the plot focused, is spoken with the plot's new description, which
-    has no parentheses, colons or semicolons; so are the replay's "Repitiendo el vuelo" and the
-    description again when the replay ends;
+  - a press that draws, with the plot focused, is answered with "Dibujado" and the final points,
+    which have no parentheses, colons or semicolons; a refused press with "No se dibuja" and why;
+  - the replay's "Repitiendo el vuelo", its pause, and a step of the paused replay with both
+    projectiles' positions;
   - the keyboard's probe on the plot: each step of Home and Right is spoken as one utterance,
     the mark's text with its time, without colons, semicolons or equals signs;
   - F1 opens the list of keys: "Teclas" and its first row are spoken; Shift+F10 on the plot opens
     its menu with the first entry spoken;
+  - a zoom step with the zoom it reaches, and a copy of the plot;
   - every readout and every mirror box is spoken with its whole number each time.
 
 Orca writes its debug log through a pseudo-terminal, to which Python writes line by line (to a
@@ -242,10 +244,18 @@ SETTINGS = {
     "Rapidez Inicial, proyectil 1": 10,
     "Tiempo Final": 2,
 }
-DESCRIPTION = ("Proyectil 1 termina en x 20,0, y -19,6. Proyectil 2 termina en x -25,0, y -19,6. "
-               "Proyectil 1 parte de x 0,0, y 0,0. Proyectil 2 parte de x -25,0, y 0,0. "
-               "Eje horizontal de -25,0 a 20,0. Eje vertical de -19,6 a 0,0. "
-               "Distancia mínima 25,0 en t 0,00.")
+# What the press says at once: its final points, the letters named and a minus said.
+DRAWN = ("Dibujado. Proyectil 1 termina en equis 20,0, ye menos 19,6. "
+         "Proyectil 2 termina en equis menos 25,0, ye menos 19,6.")
+# Projectile 1 launched at the final time, 2: nothing drawn.
+LATE = "Tiempo Inical, proyectil 1"
+REFUSED = "No se dibuja. El proyectil 1 sale en el tiempo final o después."
+# The paused replay stepped back to its start, then one step on, to the time mark at 0.1: there
+# projectile 1 is at x = 10 * 0.1 = 1, y = -4.9 * 0.01 = -0.049, projectile 2 at x = -25, y =
+# -0.049, both shown with one decimal.
+REPLAY_STEP = "t 0,1. Proyectil 1 equis 1,0, ye 0,0. Proyectil 2 equis menos 25,0, ye 0,0"
+# More steps back than the flight has stops: 21 time marks and its key points, all within 2 s.
+STEPS_BACK = 30
 READOUTS = [
     ("Posición Horizontal Final, proyectil 1", "20,0"),
     ("Posición Horizontal Final, proyectil 2", "-25,0"),
@@ -262,12 +272,12 @@ READOUTS = [
 # sqrt(100 + 0.9604) = 10.05 and the angle atan(-0.098) = -5.6 degrees, and at 0.2, where x = 2,
 # y = -4.9 * 0.04 = -0.196, vy = -1.96, the speed sqrt(100 + 3.8416) = 10.19 and the angle
 # atan(-0.196) = -11.1 degrees.
+# A step says what changes from step to step: the time, the position and vy; the rest (vx, the
+# speed and the angle) leads the plot's description, read with D or I.
 PROBE_STEPS = [
-    ("Home", "Proyectil 1, Lanzamiento, t 0,00, x 0,0, y 0,0, vx 10,0, vy 0,0, rapidez 10,0, "
-             "ángulo 0,0"),
-    ("Right", "Proyectil 1, t 0,1, x 1,0, y 0,0, vx 10,0, vy -1,0, rapidez 10,0, ángulo -5,6"),
-    ("Right", "Proyectil 1, t 0,2, x 2,0, y -0,2, vx 10,0, vy -2,0, rapidez 10,2, "
-              "ángulo -11,1"),
+    ("Home", "Proyectil 1, Lanzamiento, t 0,00, equis 0,0, ye 0,0, ve ye 0,0"),
+    ("Right", "Proyectil 1, t 0,1, equis 1,0, ye 0,0, ve ye menos 1,0"),
+    ("Right", "Proyectil 1, t 0,2, equis 2,0, ye menos 0,2, ve ye menos 2,0"),
 ]
 # The first row's key of the list of keys that F1 opens (ui/forms/keys_dialog.cpp).
 KEYS_FIRST_ROW = "Tab, Mayús+Tab"
@@ -326,10 +336,10 @@ class Walk:
             detail = str(error)
         self.check(what, detail is None, detail)
 
-    def text_box(self, name, value):
+    def text_box(self, name, value, role="text"):
         """Tab to a box: Orca says its name, then its number, and every number it says is the
         box's whole one, after its name or before it (as a selection)."""
-        named = f"{name} text"
+        named = f"{name} {role}"
 
         def after_name(texts):
             first = next((i for i, t in enumerate(texts) if named in t), None)
@@ -344,21 +354,40 @@ class Walk:
 
         self.step(f"{name} is spoken whole ({value})", whole)
 
-    def press(self):
+    def press(self, heard=DRAWN):
         for name, value in SETTINGS.items():
             Atspi.Value.set_current_value(self.program.find(name, "scroll bar"), value)
         mark = self.speech.mark()
         Atspi.Action.do_action(self.program.find("Aceptar", "push button"), 0)
-        self.speech.wait_for(mark, said(DESCRIPTION), "the new description")
+        self.speech.wait_for(mark, said(heard), f"the press's {heard}")
 
-    # The replay of a flight of 2 s ends by itself and gives the plot its description back.
+    # Projectile 1 launched at the final time: refused, with the reason; then the bar put back and
+    # the press drawn again, for the readouts that follow.
+    def refused(self):
+        late = self.program.find(LATE, "scroll bar")
+        Atspi.Value.set_current_value(late, SETTINGS["Tiempo Final"])
+        mark = self.speech.mark()
+        Atspi.Action.do_action(self.program.find("Aceptar", "push button"), 0)
+        self.speech.wait_for(mark, said(REFUSED), "the refusal")
+        Atspi.Value.set_current_value(late, 0)
+        self.press()
+
+    # R, then Space once it is heard, which pauses the replay of 2 s wherever it is; the steps
+    # back to its start, then one on, which says where both projectiles are then; Escape ends the
+    # replay.
     def replay(self):
-        def replayed(texts):
-            start = next((i for i, t in enumerate(texts) if said("Repitiendo el vuelo")([t])),
-                         None)
-            return start is not None and said(DESCRIPTION)(texts[start + 1:])
+        self.key("r", said("Repitiendo el vuelo"), "the replay")
+        self.key("space", mentions("Repetición en pausa"), "the pause")
+        for _ in range(STEPS_BACK):
+            self.keys.key("Left")
+        self.key("Right", said(REPLAY_STEP), "the paused replay's step")
+        self.keys.key("Escape")
 
-        self.key("r", replayed, "the replay, then the description at its end")
+    # A zoom step says the zoom it reaches; the reset says so; a copy of the plot says so.
+    def zoom_and_copy(self):
+        self.key("ctrl+plus", said("Ampliado al 125 por ciento"), "the zoom step")
+        self.key("ctrl+0", said("Tamaño original"), "the zoom's reset")
+        self.key("ctrl+c", said("Gráfica copiada"), "the copy")
 
     # Each step of the probe: one utterance, its text; then Esc hides it, saying nothing of it.
     def probe(self):
@@ -417,26 +446,29 @@ class Walk:
 
     def run(self):
         self.focus("Gráfica", "chart")
-        empty = f"{READOUTS[0][0]} text"
+        # The readouts are only read: Orca names them "read only text".
+        empty = f"{READOUTS[0][0]} read only text"
         self.step("Tab to an empty readout speaks its name",
                   lambda: self.key("Tab", mentions(empty), "the empty readout's name") and None)
         self.key("shift+Tab", mentions("Gráfica chart"), "the plot again")
 
         mark = self.speech.mark()
-        self.step("a press with the plot focused speaks the new description", self.press)
+        self.step("a press with the plot focused is answered with its final points", self.press)
         described = [t for t in self.speech.since(mark) if "Proyectil" in t]
-        self.check("the description spoken has no parentheses, colons or semicolons",
+        self.check("the press spoken has no parentheses, colons or semicolons",
                    described and not any(c in t for t in described for c in "();:"),
                    f"spoken {described}")
-        self.step("the replay and its end are spoken", self.replay)
+        self.step("the replay, its pause and a step of it are spoken", self.replay)
         self.step("each step of the keyboard's probe is one utterance with its time", self.probe)
         self.step("F1 speaks «Teclas» and the list's first row; Esc goes back", self.keys_list)
         self.step("the plot's menu opened from the keyboard reads its first entry", self.plot_menu)
         self.step("each step of the keys on a graph against time is one utterance with the "
                   "shared time", self.graphs)
+        self.step("a zoom step, its reset and a copy are spoken", self.zoom_and_copy)
+        self.step("a refused press is spoken with its reason", self.refused)
 
         for name, value in READOUTS:
-            self.text_box(name, value)
+            self.text_box(name, value, "read only text")
 
         self.focus(MIRRORS[0], "scroll bar")
         for i, name in enumerate(MIRRORS):

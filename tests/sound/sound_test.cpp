@@ -4,6 +4,7 @@
 
 #include "model/extents.h"
 #include "model/flight_sound.h"
+#include "toolkit/picture_box_accessible.h"
 #include "ui/aids/flight_sound.h"
 #include "ui/forms/form1.h"
 
@@ -11,7 +12,6 @@
 #include "replay_driver.h"
 #include "support/cases.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -320,16 +320,14 @@ protected:
         QTest::keyClick(form->windowHandle(), key);
         Heard();
     }
-    // What the plot said last, if it is new (as in tests/ui/plot_lesson_test.cpp).
+    // What the form said last, if it is new: the last text announced in its window (as in
+    // tests/ui/plot_lesson_test.cpp).
     void Heard() {
-        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(drive.plot);
-        QAccessibleInterface* last =
-            chart->childCount() > 0 ? chart->child(chart->childCount() - 1) : nullptr;
-        const QAccessible::Id id = last ? QAccessible::uniqueId(last) : 0;
-        if (last && last->role() == QAccessible::Client && id != saidLast) {
-            utterances.push_back(last->text(QAccessible::Name));
+        const toolkit::Announced now = toolkit::AnnouncedIn(*form);
+        if (now.Count != heardCount) {
+            utterances.push_back(now.Last);
         }
-        saidLast = id;
+        heardCount = now.Count;
     }
     // R, then a frame every 16 ms at the real time since R until `ms` have passed; `during` is
     // called at each frame with that time.
@@ -350,7 +348,7 @@ protected:
     test::ReplayDriver drive;
     QAction* sounding;
     std::vector<QString> utterances;
-    QAccessible::Id saidLast = 0;
+    int heardCount = 0;
 };
 
 struct PaceCase : test::NamedRow {

@@ -1,8 +1,12 @@
-// What a picture box announces to screen readers (PictureBox::Announce, SetDescription): the
-// utterance that takes the focus as the chart's last child. The Focus event it sends is seen by
-// the screen-reader test (tests/gui/screen_reader_test.cpp), where Qt's accessibility is active.
+// What a window announces to screen readers (toolkit/picture_box_accessible.h), as AnnouncedIn
+// reads it back: every text, whichever control of the active window has the focus; the focus stays
+// where it was, so that "where am I" reads the focused plot's own name and description, never the
+// last announcement. Under the offscreen platform Qt sends no accessibility events: the
+// notification that carries each text, as a screen reader gets it, is checked in
+// tests/gui/screen_reader_test.cpp, and Orca hears it in tests/gui/orca_test.sh.
 
 #include "toolkit/picture_box.h"
+#include "toolkit/picture_box_accessible.h"
 
 #include "support/widget_helpers.h"
 
@@ -11,9 +15,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
-#include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace quiravel::toolkit {
@@ -25,86 +29,96 @@ protected:
         window.resize(300, 200);
         other.setGeometry(0, 0, 80, 24);
         box->setGeometry(0, 40, 200, 150);
+        box->setAccessibleName(QStringLiteral("plot"));
+        box->setAccessibleDescription(QStringLiteral("a line"));
         test::ShowActive(window);
         box->setFocus();
     }
 
     QAccessibleInterface* Chart() const { return QAccessible::queryAccessibleInterface(box.get()); }
-    // The last utterance, or null when there is none.
-    QAccessibleInterface* Said() const {
-        QAccessibleInterface* chart = Chart();
-        return chart->childCount() > 0 ? chart->child(chart->childCount() - 1) : nullptr;
+    // "Where am I": the focused control's name and description.
+    void ExpectWhereAmIReadsThePlot(const QString& description) const {
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_TRUE(Chart()->state().focused);
+        EXPECT_EQ(Chart()->text(QAccessible::Name), QStringLiteral("plot"));
+        EXPECT_EQ(Chart()->text(QAccessible::Description), description);
+        EXPECT_EQ(Chart()->childCount(), 0) << "nothing said stands in the plot";
     }
-    QString SaidText() const { return Said() ? Said()->text(QAccessible::Name) : QString(); }
+    // What `act` has had said in the window: its one text, empty for none, and a mark of more.
+    QString SaidBy(const std::function<void()>& act) const {
+        const int before = AnnouncedIn(window).Count;
+        act();
+        const Announced after = AnnouncedIn(window);
+        return after.Count == before       ? QString()
+               : after.Count == before + 1 ? after.Last
+                                           : QStringLiteral("(more than one text)");
+    }
 
     QWidget window;
     QLineEdit other{&window};
     std::unique_ptr<PictureBox> box = std::make_unique<PictureBox>(&window);
 };
 
-// The text is a child of the chart, standing where the box stands, focused while the box is, and
-// of a role that Orca does not name, so that it speaks the text alone.
-TEST_F(AnnounceTest, TheTextTakesTheFocusAsTheChartsChild) {
-    EXPECT_EQ(Chart()->childCount(), 0);
+// A text announced while the plot has the focus is counted and kept as the window's last; the
+// focus and what the plot says of itself, which "where am I" reads, stay as they were.
+TEST_F(AnnounceTest, TheTextIsSaidAndWhereAmIStillReadsThePlot) {
+    EXPECT_EQ(AnnouncedIn(window).Count, 0);
     box->Announce(QStringLiteral("Repitiendo el vuelo"));
-    QAccessibleInterface* said = Said();
-    ASSERT_NE(said, nullptr);
-    EXPECT_EQ(Chart()->childCount(), 1);
-    EXPECT_EQ(said->text(QAccessible::Name), QStringLiteral("Repitiendo el vuelo"));
-    EXPECT_EQ(said->role(), QAccessible::Client);
-    EXPECT_TRUE(said->state().focusable);
-    EXPECT_TRUE(said->state().focused);
-    EXPECT_EQ(said->parent(), Chart());
-    EXPECT_EQ(Chart()->indexOfChild(said), 0);
-    EXPECT_EQ(said->rect(), QRect(box->mapToGlobal(QPoint(0, 0)), box->size()));
-    EXPECT_TRUE(said->isValid());
+    const Announced announced = AnnouncedIn(window);
+    EXPECT_EQ(announced.Count, 1);
+    EXPECT_EQ(announced.Last, QStringLiteral("Repitiendo el vuelo"));
+    ExpectWhereAmIReadsThePlot(QStringLiteral("a line"));
+    // The same text again is said again.
+    EXPECT_EQ(SaidBy([this] { box->Announce(QStringLiteral("Repitiendo el vuelo")); }),
+              QStringLiteral("Repitiendo el vuelo"));
+    EXPECT_EQ(AnnouncedIn(window).Count, 2);
+}
+
+// AnnounceInWindow speaks whichever control of the active window has the focus; a box's Announce
+// only while the box has it; nothing is said with nothing to say, or in a window that is not the
+// active one; each window keeps its own.
+TEST_F(AnnounceTest, SpokenInTheActiveWindowWhereverTheFocusIs) {
+    other.setFocus();
+    EXPECT_EQ(SaidBy([this] { AnnounceInWindow(other, QStringLiteral("dos")); }),
+              QStringLiteral("dos"));
+    EXPECT_EQ(SaidBy([this] { AnnounceInWindow(*box, QStringLiteral("tres")); }),
+              QStringLiteral("tres"));
+    EXPECT_EQ(SaidBy([this] { box->Announce(QStringLiteral("not focused")); }), QString());
+    EXPECT_EQ(SaidBy([this] { AnnounceInWindow(other, QString()); }), QString());
+    EXPECT_TRUE(other.hasFocus());
+    EXPECT_EQ(AnnouncedIn(window).Last, QStringLiteral("tres"));
+
+    QWidget inactive;
+    AnnounceInWindow(inactive, QStringLiteral("cuatro"));
+    EXPECT_EQ(AnnouncedIn(inactive).Count, 0);
+    EXPECT_EQ(AnnouncedIn(window).Count, 2);
+    const QWidget never;
+    EXPECT_EQ(AnnouncedIn(never).Count, 0);
+    EXPECT_EQ(AnnouncedIn(never).Last, QString());
+}
+
+// A new description is spoken, or what is given to say with it, nothing when that is empty; the
+// same description again is not; where-am-I reads the description, not what was spoken with it.
+TEST_F(AnnounceTest, ANewDescriptionIsSpokenOnceAsAsked) {
+    EXPECT_EQ(SaidBy([this] { box->SetDescription(QStringLiteral("a line to (20.0, -19.6)")); }),
+              QStringLiteral("a line to (20.0, -19.6)"));
+    EXPECT_EQ(SaidBy([this] { box->SetDescription(QStringLiteral("a line to (20.0, -19.6)")); }),
+              QString());
+    EXPECT_EQ(SaidBy([this] {
+                  box->SetDescription(QStringLiteral("t 1.0. a line to (20.0, -19.6)"),
+                                      QStringLiteral("t 1.0"));
+              }),
+              QStringLiteral("t 1.0"));
+    ExpectWhereAmIReadsThePlot(QStringLiteral("t 1.0. a line to (20.0, -19.6)"));
+    EXPECT_EQ(SaidBy([this] {
+                  box->SetDescription(QStringLiteral("a line to (10.0, -4.9)"), QString());
+              }),
+              QString());
+    ExpectWhereAmIReadsThePlot(QStringLiteral("a line to (10.0, -4.9)"));
 
     other.setFocus();
-    EXPECT_FALSE(said->state().focused);
-}
-
-// Every utterance is a new object, the one before deleted, so that a screen reader meets a change
-// of focus even for the same text twice; a box deleted takes its utterance with it.
-TEST_F(AnnounceTest, EachUtteranceIsANewObjectAndTheOneBeforeIsGone) {
-    box->Announce(QStringLiteral("uno"));
-    const QAccessible::Id first = QAccessible::uniqueId(Said());
-    box->Announce(QStringLiteral("uno"));
-    const QAccessible::Id second = QAccessible::uniqueId(Said());
-    EXPECT_NE(first, second);
-    EXPECT_EQ(QAccessible::accessibleInterface(first), nullptr);
-    EXPECT_EQ(Chart()->childCount(), 1);
-    EXPECT_EQ(SaidText(), QStringLiteral("uno"));
-
-    box.reset();
-    EXPECT_EQ(QAccessible::accessibleInterface(second), nullptr);
-}
-
-// Nothing is said without the focus, or with nothing to say.
-TEST_F(AnnounceTest, SaysNothingWithoutTheFocusOrWithoutText) {
-    box->Announce(QString());
-    EXPECT_EQ(Said(), nullptr);
-    other.setFocus();
-    box->Announce(QStringLiteral("uno"));
-    EXPECT_EQ(Said(), nullptr);
-    box->SetDescription(QStringLiteral("dos"));
-    EXPECT_EQ(Said(), nullptr);
-    EXPECT_EQ(Chart()->text(QAccessible::Description), QStringLiteral("dos"));
-}
-
-// A new description is said, or what is given to say with it; the same description again is
-// not.
-TEST_F(AnnounceTest, ANewDescriptionIsSaidOnce) {
-    box->SetDescription(QStringLiteral("Proyectil 1 termina en x 20,0, y -19,6."));
-    EXPECT_EQ(SaidText(), QStringLiteral("Proyectil 1 termina en x 20,0, y -19,6."));
-    const QAccessible::Id said = QAccessible::uniqueId(Said());
-    box->SetDescription(QStringLiteral("Proyectil 1 termina en x 20,0, y -19,6."));
-    EXPECT_EQ(QAccessible::uniqueId(Said()), said);
-
-    box->SetDescription(QStringLiteral("t 1,0. Proyectil 1 termina en x 20,0, y -19,6."),
-                        QStringLiteral("t 1,0"));
-    EXPECT_EQ(Chart()->text(QAccessible::Description),
-              QStringLiteral("t 1,0. Proyectil 1 termina en x 20,0, y -19,6."));
-    EXPECT_EQ(SaidText(), QStringLiteral("t 1,0"));
+    EXPECT_EQ(SaidBy([this] { box->SetDescription(QStringLiteral("a point")); }), QString());
+    EXPECT_EQ(Chart()->text(QAccessible::Description), QStringLiteral("a point"));
 }
 
 } // namespace

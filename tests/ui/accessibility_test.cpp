@@ -1,6 +1,9 @@
 #include "ui/forms/form1.h"
 #include "ui/forms/form2.h"
 
+#include "toolkit/picture_box_accessible.h"
+#include "ui/aids/plot_description.h"
+
 #include "main_form.h"
 #include "replay_driver.h"
 
@@ -139,43 +142,42 @@ TEST(AccessibilityTest, PlotIsAChartDescribedByItsLastDrawing) {
     set(6, 100);
     set(11, 2);
     press();
-    const std::string drawn = "Proyectil 1 termina en x 20,0, y -19,6. "
-                              "Proyectil 2 termina en x 0,0, y 80,4. "
-                              "Proyectil 1 parte de x 0,0, y 0,0. "
-                              "Proyectil 2 parte de x 0,0, y 100,0. "
-                              "Eje horizontal de 0,0 a 20,0. Eje vertical de -19,6 a 100,0. "
+    const std::string drawn = "Proyectil 1 termina en equis 20,0, ye menos 19,6. "
+                              "Proyectil 2 termina en equis 0,0, ye 80,4. "
+                              "Proyectil 1 parte de equis 0,0, ye 0,0. "
+                              "Proyectil 2 parte de equis 0,0, ye 100,0. "
+                              "Eje horizontal de 0,0 a 20,0. Eje vertical de menos 19,6 a 100,0. "
                               "Distancia mínima 100,0 en t 0,00.";
     EXPECT_EQ(description(), drawn);
 
-    set(1, 2); // a launch at the final time: refused, nothing changes
+    set(1, 2); // a launch at the final time: refused, the plot as it was
     press();
-    EXPECT_EQ(description(), drawn);
+    EXPECT_EQ(description(), "Muestra la pulsación anterior. " + drawn);
 
     // Projectile 1 launched at 1 flies one second: it ends at (10, -4.9). With d = t - 1, 1 is
     // at (10 d, -4.9 d^2) and 2 at (0, 100 - 4.9 (d + 1)^2): 9.8 d - 95.1 apart in height, so the
     // distance shrinks all second long, to sqrt(10^2 + 85.3^2) = 85.88 at the final time.
     set(1, 1);
     press();
-    EXPECT_EQ(description(), "Proyectil 1 termina en x 10,0, y -4,9. "
-                             "Proyectil 2 termina en x 0,0, y 80,4. "
-                             "Proyectil 1 parte de x 0,0, y 0,0. "
-                             "Proyectil 2 parte de x 0,0, y 100,0. "
-                             "Eje horizontal de 0,0 a 10,0. Eje vertical de -4,9 a 100,0. "
+    EXPECT_EQ(description(), "Proyectil 1 termina en equis 10,0, ye menos 4,9. "
+                             "Proyectil 2 termina en equis 0,0, ye 80,4. "
+                             "Proyectil 1 parte de equis 0,0, ye 0,0. "
+                             "Proyectil 2 parte de equis 0,0, ye 100,0. "
+                             "Eje horizontal de 0,0 a 10,0. Eje vertical de menos 4,9 a 100,0. "
                              "Distancia mínima 85,9 en t 2,00.");
 }
 
-// What the chart has said last to screen readers: the name of its last child, the utterance that
-// took the focus (see toolkit/picture_box_accessible.h); empty when there is none.
+// What the plot's window has said last to screen readers (see toolkit/picture_box_accessible.h);
+// empty when nothing.
 QString SaidLast(QWidget* plot) {
-    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(plot);
-    QAccessibleInterface* said =
-        chart->childCount() > 0 ? chart->child(chart->childCount() - 1) : nullptr;
-    return said ? said->text(QAccessible::Name) : QString();
+    return toolkit::AnnouncedIn(*plot->window()).Last;
 }
 
-// With the focus on the plot, each new description is said as it comes, and so is the replay;
-// with the focus elsewhere the description changes and nothing is said.
-TEST(AccessibilityTest, FocusedPlotSaysEachNewDescriptionAndTheReplay) {
+// A press that draws is said in one short sentence, its final points first, whichever control has
+// the focus; the plot's description changes and is not said; the replay is said as it starts and
+// not when it ends. A refused press says why, and until the next press that draws the description
+// says that it shows the earlier press.
+TEST(AccessibilityTest, EachPressIsSaidShortAndARefusalSaysWhy) {
     const std::unique_ptr<Form1> made = test::MainFormIn();
     Form1& form = *made;
     test::ReplayDriver drive(form);
@@ -183,36 +185,81 @@ TEST(AccessibilityTest, FocusedPlotSaysEachNewDescriptionAndTheReplay) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    drive.plot->setFocus();
     const auto set = [&form](int bar, int value) {
         form.findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(bar))->setValue(value);
     };
     auto* aceptar = form.findChild<QPushButton*>(QStringLiteral("Command1"));
-    // Projectile 1 thrown level at 10 from the origin for 2 s: it ends at (20, -19.6), and so does
-    // the plot's range; projectile 2 falls from the origin to (0, -19.6). Both start at the
-    // origin: they meet there at 0.
+    aceptar->setFocus();
+    // Projectile 1 thrown level at 10 from the origin for 2 s: it ends at (20, -19.6); projectile
+    // 2 falls from the origin to (0, -19.6).
     set(9, 10);
     set(11, 2);
-    aceptar->click(); // as through its accessible action: the focus stays on the plot
-    const QString drawn = QStringLiteral(
-        "Proyectil 1 termina en x 20,0, y -19,6. Proyectil 2 termina en x 0,0, y -19,6. "
-        "Proyectil 1 parte de x 0,0, y 0,0. Proyectil 2 parte de x 0,0, y 0,0. "
-        "Eje horizontal de 0,0 a 20,0. Eje vertical de -19,6 a 0,0. "
-        "Se encuentran en t 0,00, en x 0,0, y 0,0.");
+    aceptar->click();
+    const QString drawn = QStringLiteral("Dibujado. Proyectil 1 termina en equis 20,0, ye menos "
+                                         "19,6. Proyectil 2 termina en equis 0,0, ye menos 19,6.");
     EXPECT_EQ(SaidLast(drive.plot), drawn);
+    const int count = toolkit::AnnouncedIn(form).Count;
+    const QString description = drive.plot->accessibleDescription();
+    EXPECT_TRUE(description.startsWith(
+        QStringLiteral("Proyectil 1 termina en equis 20,0, ye menos 19,6. ")));
 
+    drive.plot->setFocus();
     drive.PressR();
     EXPECT_EQ(SaidLast(drive.plot), QStringLiteral("Repitiendo el vuelo"));
-    drive.At(2500); // past the flight's 2 s: the replay ends, and the plot is described again
-    EXPECT_EQ(SaidLast(drive.plot), drawn);
+    drive.At(2500); // past the flight's 2 s: the replay ends, saying nothing
+    EXPECT_EQ(toolkit::AnnouncedIn(form).Count, count + 1);
+    EXPECT_EQ(drive.plot->accessibleDescription(), description);
 
     aceptar->setFocus();
-    set(11, 1); // projectile 1 flies 1 s: a new description
+    set(1, 2); // projectile 1 launched at the final time
+    aceptar->click();
+    EXPECT_EQ(SaidLast(drive.plot),
+              QString::fromUtf8("No se dibuja. El proyectil 1 sale en el tiempo final o después."));
+    EXPECT_EQ(drive.plot->accessibleDescription(),
+              QString::fromUtf8("Muestra la pulsación anterior. ") + description);
+    set(1, 1); // flies 1 s: drawn again, and the description is the new press's alone
     aceptar->click();
     EXPECT_TRUE(drive.plot->accessibleDescription().startsWith(
-        QStringLiteral("Proyectil 1 termina en x 10,0, y -4,9.")));
-    EXPECT_EQ(SaidLast(drive.plot), drawn);
+        QStringLiteral("Proyectil 1 termina en equis 10,0, ye menos 4,9.")));
 }
+
+// Why a press draws nothing, in the drawing guard's order: the final time 0 before the launches,
+// both launches before either, either before the plot's size.
+struct Refusal {
+    const char* name;
+    SimulationInput input;
+    const char* said; // UTF-8; empty for a press that draws
+};
+const Refusal kRefusals[] = {
+    {"final_time_zero", {{0, 0, 0, 0, 10}, {0, 0, 0, 0, 10}, 0}, "El tiempo final es 0."},
+    {"both_late",
+     {{3, 0, 0, 0, 10}, {5, 0, 0, 0, 10}, 3},
+     "Los dos proyectiles salen en el tiempo final o después."},
+    {"first_late",
+     {{3, 0, 0, 0, 10}, {0, 0, 0, 0, 10}, 3},
+     "El proyectil 1 sale en el tiempo final o después."},
+    {"second_late",
+     {{0, 0, 0, 0, 10}, {4, 0, 0, 0, 10}, 3},
+     "El proyectil 2 sale en el tiempo final o después."},
+    // Both straight up from x = 0: the angle of 90 with pi as 3.1416 still drifts, so the plot
+    // has a width; both dropped from one place have none.
+    {"no_width", {{0, 5, 0, 0, 0}, {0, 5, 10, 0, 0}, 3}, "La gráfica no tendría anchura."},
+    {"draws", {{0, 0, 0, 45, 10}, {0, 0, 0, 0, 10}, 3}, ""},
+};
+
+class RefusalTest : public testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusalTest, SaysTheGuardsReason) {
+    const Refusal& c = GetParam();
+    const QString expected =
+        *c.said ? QStringLiteral("No se dibuja. ") + QString::fromUtf8(c.said) : QString();
+    EXPECT_EQ(RefusedText(c.input), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, RefusalTest, testing::ValuesIn(kRefusals),
+                         [](const testing::TestParamInfo<Refusal>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Whatever the focus can reach is named, and no two controls of one kind share a name: a screen
 // reader user can tell every stop of the Tab order from the others.

@@ -38,8 +38,9 @@ const NearestApproach kMeeting{2.357, 0.02, {50, 22.79}, {50, 22.77}};
 const PathCrossing kAtTheMeeting{{50, 22.78}, 2.357, 2.357};
 const char kAtTheMeetingShown[] = "Las trayectorias se cruzan en (50,0; 22,8): el proyectil 1 "
                                   "pasa en t = 2,36 y el 2 en t = 2,36";
-const char kAtTheMeetingSpoken[] = "Las trayectorias se cruzan en x 50,0, y 22,8. El proyectil 1 "
-                                   "pasa en t 2,36 y el 2 en t 2,36.";
+const char kAtTheMeetingSpoken[] =
+    "Las trayectorias se cruzan en equis 50,0, ye 22,8. El proyectil "
+    "1 pasa en t 2,36 y el 2 en t 2,36.";
 // A second crossing, earlier on projectile 1's path and later on projectile 2's.
 const PathCrossing kOther{{10, 9.5}, 0.5, 3.1};
 const char kOtherShown[] = "Las trayectorias se cruzan en (10,0; 9,5): el proyectil 1 pasa en "
@@ -51,8 +52,8 @@ const PathsCase kPathsCases[] = {
      {kOther, kAtTheMeeting},
      kMeeting,
      {kOtherShown},
-     {"Las trayectorias se cruzan en x 10,0, y 9,5. El proyectil 1 pasa en t 0,50 y el 2 en "
-      "t 3,10."}},
+     {"Las trayectorias se cruzan en equis 10,0, ye 9,5. El proyectil 1 pasa en t 0,50 y el 2 "
+      "en t 3,10."}},
     // No meeting given: every crossing is told.
     {{"no_nearest"}, {kAtTheMeeting}, std::nullopt, {kAtTheMeetingShown}, {kAtTheMeetingSpoken}},
     // 0.06 apart: nearest, not meeting, at the crossing's place and time.
@@ -67,8 +68,8 @@ const PathsCase kPathsCases[] = {
      kMeeting,
      {"Las trayectorias se cruzan en (50,0; 22,8): el proyectil 1 pasa en t = 3,36 y el 2 en "
       "t = 2,36"},
-     {"Las trayectorias se cruzan en x 50,0, y 22,8. El proyectil 1 pasa en t 3,36 y el 2 en "
-      "t 2,36."}},
+     {"Las trayectorias se cruzan en equis 50,0, ye 22,8. El proyectil 1 pasa en t 3,36 y el 2 "
+      "en t 2,36."}},
     // They meet at the crossing's time, 0.1 to its right: another place at one decimal.
     {{"met_elsewhere"},
      {kAtTheMeeting},

@@ -6,6 +6,7 @@
 // The first case expects the module not loaded when it begins, as in the process of its own that
 // CTest gives it: it must run first when the cases run together in one process.
 
+#include "toolkit/picture_box_accessible.h"
 #include "ui/aids/flight_sound.h"
 #include "ui/forms/form1.h"
 
@@ -16,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -69,16 +69,14 @@ protected:
         QTest::keyClick(form->windowHandle(), key, modifiers);
         Heard();
     }
-    // What the plot said last, if it is new (as in plot_lesson_test.cpp).
+    // What the form said last, if it is new: the last text announced in its window (as in
+    // plot_lesson_test.cpp).
     void Heard() {
-        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(drive.plot);
-        QAccessibleInterface* last =
-            chart->childCount() > 0 ? chart->child(chart->childCount() - 1) : nullptr;
-        const QAccessible::Id id = last ? QAccessible::uniqueId(last) : 0;
-        if (last && last->role() == QAccessible::Client && id != saidLast) {
-            utterances.push_back(last->text(QAccessible::Name));
+        const toolkit::Announced now = toolkit::AnnouncedIn(*form);
+        if (now.Count != heardCount) {
+            utterances.push_back(now.Last);
         }
-        saidLast = id;
+        heardCount = now.Count;
     }
     void ExpectUnavailable() {
         for (const QAction* entry : {sounding, listen}) {
@@ -95,7 +93,7 @@ protected:
     QAction* sounding;
     QAction* listen;
     std::vector<QString> utterances;
-    QAccessible::Id saidLast = 0;
+    int heardCount = 0;
 };
 
 // The program starts, draws, replays and probes without loading anything of the sound; S loads

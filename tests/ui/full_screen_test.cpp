@@ -337,8 +337,8 @@ TEST_F(FullScreenTest, EscStopsAReplayFirst) {
 }
 
 // On the focused plot Esc hides the keyboard's probe before it takes the window out of full
-// screen; going into full screen, a change of the form's factor, hides the probe as a zoom step
-// does.
+// screen; going into full screen, a change of the form's factor, keeps the probe where it was, as
+// a zoom step does (it used to hide it: a student listening to a point keeps it through a zoom).
 TEST_F(FullScreenTest, EscHidesTheKeyboardsProbeFirst) {
     Form1& form = MainForm();
     test::ReplayDriver drive(form);
@@ -349,12 +349,14 @@ TEST_F(FullScreenTest, EscHidesTheKeyboardsProbeFirst) {
     ASSERT_NE(lesson, nullptr);
     drive.plot->setFocus();
     KeyOn(form, Qt::Key_Home);
-    ASSERT_TRUE(lesson->Probed());
+    const std::optional<std::size_t> launch = lesson->Probed();
+    ASSERT_TRUE(launch);
     PressF11(form);
     ASSERT_TRUE(CoversScreen(form, "projector"));
-    EXPECT_FALSE(lesson->Probed());
+    EXPECT_EQ(lesson->Probed(), launch);
     KeyOn(form, Qt::Key_End);
     ASSERT_TRUE(lesson->Probed());
+    EXPECT_NE(lesson->Probed(), launch);
     KeyOn(form, Qt::Key_Escape);
     EXPECT_FALSE(lesson->Probed());
     EXPECT_TRUE(form.IsFullScreen());

@@ -7,10 +7,10 @@
 // as 3.1416, vy = 20 sin(0.7854) = 14.1422 (worked by hand to 40 digits).
 // A time mark at the time of a launch or of the final position is that key point, not a step of
 // its own.
-// - Projectile 1, 54 marks in walk order: 0 its launch (t = 0), 1 .. 14 the marks 0.1 .. 1.4, 15
+// - Projectile 1, 53 stops in walk order: 0 its launch (t = 0), 1 .. 14 the marks 0.1 .. 1.4, 15
 //   the highest point at vy / 9.8 = 1.4431, 16 .. 29 the marks 1.5 .. 2.8, 30 back at its launch
-//   height at 2 vy / 9.8 = 2.8862, 31 crossing y = 0 at the same time, 32 .. 52 the marks 2.9 ..
-//   4.9, 53 its final position at 5.
+//   height at 2 vy / 9.8 = 2.8862 and crossing y = 0 there, one stop, 31 .. 51 the marks 2.9 ..
+//   4.9, 52 its final position at 5.
 // - Projectile 2, 42 marks: 0 its launch (t = 1), 1 .. 31 the marks 1.1 .. 4.1, 32 crossing y = 0
 //   at 1 + sqrt(50 / 4.9) = 4.1944, 33 .. 40 the marks 4.2 .. 4.9, 41 its final position at 5.
 
@@ -94,8 +94,10 @@ const Transition kTransitions[] = {
     {"left_from_the_end_past_the_time_mark_there", {S::End, S::Left}, On{1, K::TimeMark, 4.9}},
     {"back_at_the_launch_height", Then({{S::Home}, Times(30, S::Right)}),
      On{1, K::BackToLaunchHeight, kBack}},
-    {"crossing_at_the_same_time_next", Then({{S::Home}, Times(31, S::Right)}),
-     On{1, K::CrossesZero, kBack}},
+    // Crossing y = 0 where it is back at the launch height is the same stop, named by both: the
+    // next step goes on to the time mark after them (it used to stop at each of the two).
+    {"crossing_at_the_same_spot_is_no_stop_of_its_own", Then({{S::Home}, Times(31, S::Right)}),
+     On{1, K::TimeMark, 2.9}},
     {"home_again_after_walking", Then({{S::Home}, Times(5, S::Right), {S::Home}}),
      On{1, K::Launch, 0}},
     {"down_from_a_launch_to_a_launch", {S::Home, S::Down}, On{2, K::Launch, 1}},
@@ -107,7 +109,7 @@ const Transition kTransitions[] = {
     {"down_to_the_nearest_in_time", Then({{S::Home}, Times(15, S::Right), {S::Down}}),
      On{2, K::TimeMark, 1.4}},
     // 2.9 is 0.014 from 2.8862; projectile 2 crosses y = 0 only at 4.19.
-    {"down_prefers_nearness_to_the_kind", Then({{S::Home}, Times(31, S::Right), {S::Down}}),
+    {"down_prefers_nearness_to_the_kind", Then({{S::Home}, Times(30, S::Right), {S::Down}}),
      On{2, K::TimeMark, 2.9}},
     {"down_from_the_final_point_to_the_final_point", {S::End, S::Down}, On{2, K::Final, 5}},
     {"up_also_goes_to_the_other_projectile", {S::End, S::Up}, On{2, K::Final, 5}},
@@ -122,7 +124,8 @@ const Transition kTransitions[] = {
     {"a_refused_press_hides_it", {S::Home, S::Refused}, std::nullopt},
     {"the_plot_stays_probed_after_a_refusal", {S::Home, S::Refused, S::End}, On{1, K::Final, 5}},
     {"a_new_press_hides_it", {S::End, S::Press}, std::nullopt},
-    {"a_zoom_step_hides_it", {S::End, S::Zoom}, std::nullopt},
+    // A zoom keeps the probe where it was (it used to hide it).
+    {"a_zoom_step_keeps_it", {S::End, S::Zoom}, On{1, K::Final, 5}},
     {"a_replay_hides_it", {S::End, S::Replay}, std::nullopt},
 };
 

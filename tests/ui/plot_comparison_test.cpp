@@ -38,6 +38,7 @@
 #include "model/sweep.h"
 #include "toolkit/drawing_record.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/picture_box_accessible.h"
 
 #include "main_form.h"
 #include "replay_driver.h"
@@ -255,13 +256,8 @@ protected:
         return plot->grab(plot->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    // What the chart has said last to screen readers (see tests/ui/accessibility_test.cpp).
-    QString SaidLast() const {
-        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(plot);
-        QAccessibleInterface* said =
-            chart->childCount() > 0 ? chart->child(chart->childCount() - 1) : nullptr;
-        return said ? said->text(QAccessible::Name) : QString();
-    }
+    // What the form has said last to screen readers (see toolkit/picture_box_accessible.h).
+    QString SaidLast() const { return toolkit::AnnouncedIn(*form).Last; }
 
     // The tooltip shown when the mouse rests on pixel `pixel` of the drawing; empty for none.
     QString ToolTipAt(QPoint pixel) const {
@@ -341,8 +337,8 @@ TEST_F(ComparisonTest, EncounterMarksTheNearestPositionsAndTheCrossing) {
               "Las trayectorias se cruzan en (20,0; -19,6): el proyectil 1 pasa en t = 2,00 y el 2 "
               "en t = 4,00");
     EXPECT_EQ(SaidLast().toStdString(),
-              "Distancia mínima 19,6 en t 2,00. Las trayectorias se cruzan en x 20,0, y -19,6. El "
-              "proyectil 1 pasa en t 2,00 y el 2 en t 4,00.");
+              "Distancia mínima 19,6 en t 2,00. Las trayectorias se cruzan en equis 20,0, ye menos "
+              "19,6. El proyectil 1 pasa en t 2,00 y el 2 en t 4,00.");
 
     // Over the drawing, never in it, and only where it says it covers.
     const QImage shown = Shown();
@@ -383,8 +379,8 @@ TEST_F(ComparisonTest, ProbeNamesTheCrossingsByMouseAndKeyboard) {
               "Las trayectorias se cruzan en (20,0; -19,6): el proyectil 1 pasa en t = 2,00 y el 2 "
               "en t = 4,00");
     EXPECT_TRUE(plot->accessibleDescription().startsWith(
-        QStringLiteral("Las trayectorias se cruzan en x 20,0, y -19,6. El proyectil 1 pasa en t "
-                       "2,00 y el 2 en t 4,00.")))
+        QStringLiteral("Las trayectorias se cruzan en equis 20,0, ye menos 19,6. El proyectil 1 "
+                       "pasa en t 2,00 y el 2 en t 4,00.")))
         << plot->accessibleDescription().toStdString();
     Key(Qt::Key_Down); // back to projectile 1, at the crossing's time
     EXPECT_TRUE(Probed().startsWith(QStringLiteral("Proyectil 1: t = 4,0")))
@@ -430,9 +426,11 @@ TEST_F(ComparisonTest, ProbeNamesTheMarksOfTheEarlierPresses) {
     }
     ASSERT_NE(found, nullptr) << "no mark of the second earlier press's apex";
     EXPECT_EQ(found->Shot, 2);
+    // Spoken, what changes from mark to mark first, the rest in its details.
     EXPECT_EQ(found->Spoken.toStdString(),
-              "Disparo anterior 2, proyectil 1, Altura máxima, t 1,44, x 20,4, y 10,2, vx 14,1, vy "
-              "0,0, rapidez 14,1, ángulo 0,0");
+              "Disparo anterior 2, proyectil 1, Altura máxima, t 1,44, equis 20,4, ye 10,2, ve ye "
+              "0,0");
+    EXPECT_EQ(found->Details.toStdString(), "ve equis 14,1, rapidez 14,1, ángulo 0,0");
     const double x = found->X;
     const double y = found->Y;
     EXPECT_EQ(Lesson().ToolTip(x + 10, y - 10).toStdString(), apex);
@@ -478,9 +476,11 @@ TEST_F(ComparisonTest, ProbedMarkTellsTheDistanceAndJoinsTheTwo) {
     EXPECT_EQ(Probed().toStdString(),
               "Proyectil 1: t = 2,0; x = 20,0; y = -19,6; vx = 10,0; vy = -19,6; rapidez = 22,0; "
               "ángulo = -63,0; distancia = 31,6");
+    // The distance follows what the step says first, before the probe's details.
     EXPECT_TRUE(plot->accessibleDescription().startsWith(QStringLiteral(
-        "Proyectil 1, t 2,0, x 20,0, y -19,6, vx 10,0, vy -19,6, rapidez 22,0, ángulo -63,0, "
-        "distancia 31,6. ")));
+        "Proyectil 1, t 2,0, equis 20,0, ye menos 19,6, ve ye menos 19,6, distancia 31,6, ve equis "
+        "10,0, rapidez 22,0, ángulo menos 63,0. ")))
+        << plot->accessibleDescription().toStdString();
     std::vector<std::pair<QPointF, QPointF>> lines = ApartLines();
     ASSERT_EQ(lines.size(), 1u);
     const auto [first, second] = ApartAt(2);

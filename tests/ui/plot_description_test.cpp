@@ -43,35 +43,36 @@ INSTANTIATE_TEST_SUITE_P(
     Locales, PlotDescriptionTest,
     testing::Values(
         DescriptionCase{"c", QLocale::c(),
-                        "Proyectil 1 termina en x 70.0, y -10.5. "
-                        "Proyectil 2 termina en x 79.0, y 0.0. "
-                        "Proyectil 1 parte de x -20.0, y 10.0. "
-                        "Proyectil 2 parte de x 40.0, y -30.0. "
-                        "Eje horizontal de -20.0 a 79.0. Eje vertical de -96.6 a 44.5."},
+                        "Proyectil 1 termina en equis 70.0, ye menos 10.5. "
+                        "Proyectil 2 termina en equis 79.0, ye 0.0. "
+                        "Proyectil 1 parte de equis menos 20.0, ye 10.0. "
+                        "Proyectil 2 parte de equis 40.0, ye menos 30.0. "
+                        "Eje horizontal de menos 20.0 a 79.0. Eje vertical de menos 96.6 a 44.5."},
         DescriptionCase{"es_ES", QLocale(QLocale::Spanish, QLocale::Spain),
-                        "Proyectil 1 termina en x 70,0, y -10,5. "
-                        "Proyectil 2 termina en x 79,0, y 0,0. "
-                        "Proyectil 1 parte de x -20,0, y 10,0. "
-                        "Proyectil 2 parte de x 40,0, y -30,0. "
-                        "Eje horizontal de -20,0 a 79,0. Eje vertical de -96,6 a 44,5."},
+                        "Proyectil 1 termina en equis 70,0, ye menos 10,5. "
+                        "Proyectil 2 termina en equis 79,0, ye 0,0. "
+                        "Proyectil 1 parte de equis menos 20,0, ye 10,0. "
+                        "Proyectil 2 parte de equis 40,0, ye menos 30,0. "
+                        "Eje horizontal de menos 20,0 a 79,0. Eje vertical de menos 96,6 a 44,5."},
         DescriptionCase{"de_CH", QLocale(QLocale::German, QLocale::Switzerland),
-                        "Proyectil 1 termina en x 70.0, y -10.5. "
-                        "Proyectil 2 termina en x 79.0, y 0.0. "
-                        "Proyectil 1 parte de x -20.0, y 10.0. "
-                        "Proyectil 2 parte de x 40.0, y -30.0. "
-                        "Eje horizontal de -20.0 a 79.0. Eje vertical de -96.6 a 44.5."},
-        DescriptionCase{"ar_EG", QLocale(QLocale::Arabic, QLocale::Egypt),
-                        "Proyectil 1 termina en x \u0667\u0660\u066B\u0660, "
-                        "y \u061C-\u0661\u0660\u066B\u0665. "
-                        "Proyectil 2 termina en x \u0667\u0669\u066B\u0660, y \u0660\u066B\u0660. "
-                        "Proyectil 1 parte de x \u061C-\u0662\u0660\u066B\u0660, "
-                        "y \u0661\u0660\u066B\u0660. "
-                        "Proyectil 2 parte de x \u0664\u0660\u066B\u0660, "
-                        "y \u061C-\u0663\u0660\u066B\u0660. "
-                        "Eje horizontal de \u061C-\u0662\u0660\u066B\u0660 a "
-                        "\u0667\u0669\u066B\u0660. "
-                        "Eje vertical de \u061C-\u0669\u0666\u066B\u0666 a "
-                        "\u0664\u0664\u066B\u0665."}),
+                        "Proyectil 1 termina en equis 70.0, ye menos 10.5. "
+                        "Proyectil 2 termina en equis 79.0, ye 0.0. "
+                        "Proyectil 1 parte de equis menos 20.0, ye 10.0. "
+                        "Proyectil 2 parte de equis 40.0, ye menos 30.0. "
+                        "Eje horizontal de menos 20.0 a 79.0. Eje vertical de menos 96.6 a 44.5."},
+        DescriptionCase{
+            "ar_EG", QLocale(QLocale::Arabic, QLocale::Egypt),
+            "Proyectil 1 termina en equis \u0667\u0660\u066B\u0660, "
+            "ye menos \u0661\u0660\u066B\u0665. "
+            "Proyectil 2 termina en equis \u0667\u0669\u066B\u0660, ye \u0660\u066B\u0660. "
+            "Proyectil 1 parte de equis menos \u0662\u0660\u066B\u0660, "
+            "ye \u0661\u0660\u066B\u0660. "
+            "Proyectil 2 parte de equis \u0664\u0660\u066B\u0660, "
+            "ye menos \u0663\u0660\u066B\u0660. "
+            "Eje horizontal de menos \u0662\u0660\u066B\u0660 a "
+            "\u0667\u0669\u066B\u0660. "
+            "Eje vertical de menos \u0669\u0666\u066B\u0666 a "
+            "\u0664\u0664\u066B\u0665."}),
     test::RowName());
 
 // After the ranges, how near the two come while both fly, its time with two decimals; where they
@@ -95,7 +96,7 @@ TEST_P(PlotDescriptionNearestTest, EndsWithTheNearestDistance) {
     shown.Extents = {0, 100, -100, 50};
     const QString description =
         PlotDescription(PressAnalysis(c.input, shown), toolkit::LocaleNumberFormat(c.locale));
-    const QString ranges = QStringLiteral("Eje vertical de -100#0 a 50#0.")
+    const QString ranges = QStringLiteral("Eje vertical de menos 100#0 a 50#0.")
                                .replace(QLatin1Char('#'), c.locale.decimalPoint());
     const QString last = QString::fromUtf8(c.last);
     EXPECT_TRUE(description.endsWith(last.isEmpty() ? ranges : ranges + QLatin1Char(' ') + last))
@@ -110,30 +111,29 @@ TEST_P(PlotDescriptionNearestTest, EndsWithTheNearestDistance) {
 // fallen 4.9 * 2.357^2 = 27.22 to y = 22.78. Speed 10 from the origin and speed 20 from (-50,
 // 10), both level, are (50 - 10 t, -10) apart: 10 at t = 5. A second launched at the final time
 // never flies with the first: no sentence.
-INSTANTIATE_TEST_SUITE_P(Cases, PlotDescriptionNearestTest,
-                         testing::Values(NearestCase{"meet_c",
-                                                     QLocale::c(),
-                                                     {{0, 0, 0, 45, 30}, {0, 50, 50, 0, 0}, 5},
-                                                     "Se encuentran en t 2.36, en x 50.0, y 22.8."},
-                                         NearestCase{"meet_es_ES",
-                                                     QLocale(QLocale::Spanish, QLocale::Spain),
-                                                     {{0, 0, 0, 45, 30}, {0, 50, 50, 0, 0}, 5},
-                                                     "Se encuentran en t 2,36, en x 50,0, y 22,8."},
-                                         NearestCase{"apart_c",
-                                                     QLocale::c(),
-                                                     {{0, 0, 0, 0, 10}, {0, -50, 10, 0, 20}, 10},
-                                                     "Distancia mínima 10.0 en t 5.00."},
-                                         NearestCase{"apart_es_ES",
-                                                     QLocale(QLocale::Spanish, QLocale::Spain),
-                                                     {{0, 0, 0, 0, 10}, {0, -50, 10, 0, 20}, 10},
-                                                     "Distancia mínima 10,0 en t 5,00."},
-                                         NearestCase{"never_together",
-                                                     QLocale::c(),
-                                                     {{0, 0, 0, 0, 10}, {10, -50, 10, 0, 20}, 10},
-                                                     ""}),
-                         [](const testing::TestParamInfo<NearestCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlotDescriptionNearestTest,
+    testing::Values(NearestCase{"meet_c",
+                                QLocale::c(),
+                                {{0, 0, 0, 45, 30}, {0, 50, 50, 0, 0}, 5},
+                                "Se encuentran en t 2.36, en equis 50.0, ye 22.8."},
+                    NearestCase{"meet_es_ES",
+                                QLocale(QLocale::Spanish, QLocale::Spain),
+                                {{0, 0, 0, 45, 30}, {0, 50, 50, 0, 0}, 5},
+                                "Se encuentran en t 2,36, en equis 50,0, ye 22,8."},
+                    NearestCase{"apart_c",
+                                QLocale::c(),
+                                {{0, 0, 0, 0, 10}, {0, -50, 10, 0, 20}, 10},
+                                "Distancia mínima 10.0 en t 5.00."},
+                    NearestCase{"apart_es_ES",
+                                QLocale(QLocale::Spanish, QLocale::Spain),
+                                {{0, 0, 0, 0, 10}, {0, -50, 10, 0, 20}, 10},
+                                "Distancia mínima 10,0 en t 5,00."},
+                    NearestCase{"never_together",
+                                QLocale::c(),
+                                {{0, 0, 0, 0, 10}, {10, -50, 10, 0, 20}, 10},
+                                ""}),
+    [](const testing::TestParamInfo<NearestCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quiravel::ui

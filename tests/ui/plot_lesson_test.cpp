@@ -22,6 +22,7 @@
 #include "toolkit/figures_overlay.h"
 #include "toolkit/overlay.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/picture_box_accessible.h"
 
 #include "main_form.h"
 #include "replay_driver.h"
@@ -117,21 +118,17 @@ protected:
         Key(key);
         Heard();
     }
-    // What the plot said last, if it is new: the name of a new last child of the chart, the
-    // utterance that took the focus (see toolkit/picture_box_accessible.h). Each utterance is a
-    // child of its own.
+    // What the form said last, if it is new: the last text announced in its window (see
+    // toolkit/picture_box_accessible.h), one for each announcement.
     void Heard() {
-        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(drive.plot);
-        QAccessibleInterface* last =
-            chart->childCount() > 0 ? chart->child(chart->childCount() - 1) : nullptr;
-        const QAccessible::Id id = last ? QAccessible::uniqueId(last) : 0;
-        if (last && last->role() == QAccessible::Client && id != saidLast) {
-            utterances.push_back(last->text(QAccessible::Name));
+        const toolkit::Announced now = toolkit::AnnouncedIn(*form);
+        if (now.Count != heardCount) {
+            utterances.push_back(now.Last);
         }
-        saidLast = id;
+        heardCount = now.Count;
     }
     std::vector<QString> utterances;
-    QAccessible::Id saidLast = 0;
+    int heardCount = 0;
 
     std::unique_ptr<Form1> form;
     test::ReplayDriver drive;
@@ -256,19 +253,33 @@ TEST_F(PlotLessonTest, CopyTakesTimeMarksAndKeyPointsOnly) {
 TEST_F(PlotLessonTest, ProbeLeadsTheDescriptionAndEachStepIsSaidOnce) {
     PressTheLesson();
     const QString pressed = Description();
-    ASSERT_TRUE(pressed.startsWith(QStringLiteral("Proyectil 1 termina en x 70,7, y -51,8.")));
+    ASSERT_TRUE(
+        pressed.startsWith(QStringLiteral("Proyectil 1 termina en equis 70,7, ye menos 51,8.")));
     utterances.clear();
     Said(Qt::Key_Home);
-    const QString launch = QString::fromUtf8(
-        "Proyectil 1, Lanzamiento, t 0,00, x 0,0, y 0,0, vx 14,1, vy 14,1, rapidez 20,0, "
-        "ángulo 45,0");
-    EXPECT_EQ(Description(), launch + QStringLiteral(". ") + pressed);
+    // Each step says what changes first; the description has the whole text.
+    const QString launch =
+        QString::fromUtf8("Proyectil 1, Lanzamiento, t 0,00, equis 0,0, ye 0,0, ve ye 14,1");
+    EXPECT_EQ(Description(), launch +
+                                 QString::fromUtf8(", ve equis 14,1, rapidez 20,0, ángulo "
+                                                   "45,0. ") +
+                                 pressed);
     Said(Qt::Key_Right); // the time mark at 0 is the launch itself: on to 0.1
     Said(Qt::Key_Left);
-    Said(Qt::Key_Left); // at the start: no step, nothing said
-    const QString mark1 = QString::fromUtf8(
-        "Proyectil 1, t 0,1, x 1,4, y 1,4, vx 14,1, vy 13,2, rapidez 19,3, ángulo 42,9");
-    EXPECT_EQ(utterances, (std::vector<QString>{launch, mark1, launch}));
+    Said(Qt::Key_Left); // at the start: no step, and the walk says so
+    const QString mark1 = QString::fromUtf8("Proyectil 1, t 0,1, equis 1,4, ye 1,4, ve ye 13,2");
+    EXPECT_EQ(utterances, (std::vector<QString>{launch, mark1, launch,
+                                                QStringLiteral("Principio de la trayectoria")}));
+    utterances.clear();
+    Said(Qt::Key_I); // the rest of the probe's text
+    Said(Qt::Key_End);
+    Said(Qt::Key_Right); // at the end
+    ASSERT_EQ(utterances.size(), 3u);
+    EXPECT_EQ(utterances[0], launch + QString::fromUtf8(", ve equis 14,1, rapidez 20,0, ángulo "
+                                                        "45,0"));
+    EXPECT_EQ(utterances[2], QStringLiteral("Fin de la trayectoria"));
+    Said(Qt::Key_D); // the whole description, led by the probe's text
+    EXPECT_EQ(utterances.back(), Description());
     utterances.clear();
     Said(Qt::Key_Escape);
     EXPECT_EQ(Description(), pressed);
@@ -313,7 +324,7 @@ TEST_F(PlotLessonTest, SwitchesAreSaid) {
                                                 QStringLiteral("Marcas de tiempo desactivadas")}));
     Child<QMenu>(form.get(), QStringLiteral("MenuPace"))->actions()[2]->trigger();
     Heard();
-    EXPECT_EQ(utterances.back(), QString::fromUtf8("Velocidad de la repetición ¼"));
+    EXPECT_EQ(utterances.back(), QString::fromUtf8("Velocidad de la repetición, un cuarto"));
 }
 
 // Space pauses the replay and resumes it where it was; the clock moving meanwhile changes

@@ -24,9 +24,10 @@ struct TextCase : test::NamedRow {
     int projectile;
     MarkKind kind;
     FlightState state;
-    const char* text;   // UTF-8
-    const char* spoken; // UTF-8
-    int shot = 0;       // an earlier press's, the most recent 1
+    const char* text;                            // UTF-8
+    const char* spoken;                          // UTF-8
+    int shot = 0;                                // an earlier press's, the most recent 1
+    std::optional<MarkKind> also = std::nullopt; // a key point at the same time and place
 };
 
 // Projectile 1's highest point with a vertical velocity and an angle a hair below zero, which
@@ -45,8 +46,8 @@ const TextCase kTextCases[] = {
      kApex,
      "Proyectil 1, Altura máxima: t = 1,44; x = 20,4; y = 10,2; vx = 14,1; vy = 0,0; "
      "rapidez = 14,1; ángulo = 0,0",
-     "Proyectil 1, Altura máxima, t 1,44, x 20,4, y 10,2, vx 14,1, vy 0,0, rapidez 14,1, "
-     "ángulo 0,0"},
+     "Proyectil 1, Altura máxima, t 1,44, equis 20,4, ye 10,2, ve ye 0,0, ve equis "
+     "14,1, rapidez 14,1, ángulo 0,0"},
     {{"highest_point_c"},
      false,
      1,
@@ -54,8 +55,8 @@ const TextCase kTextCases[] = {
      kApex,
      "Proyectil 1, Altura máxima: t = 1.44; x = 20.4; y = 10.2; vx = 14.1; vy = 0.0; "
      "rapidez = 14.1; ángulo = 0.0",
-     "Proyectil 1, Altura máxima, t 1.44, x 20.4, y 10.2, vx 14.1, vy 0.0, rapidez 14.1, "
-     "ángulo 0.0"},
+     "Proyectil 1, Altura máxima, t 1.44, equis 20.4, ye 10.2, ve ye 0.0, ve equis "
+     "14.1, rapidez 14.1, ángulo 0.0"},
     {{"time_mark_has_no_name_and_one_decimal_es"},
      true,
      2,
@@ -63,7 +64,8 @@ const TextCase kTextCases[] = {
      kAt41,
      "Proyectil 2: t = 4,1; x = 62,0; y = 2,9; vx = 20,0; vy = -30,4; rapidez = 36,4; "
      "ángulo = -56,6",
-     "Proyectil 2, t 4,1, x 62,0, y 2,9, vx 20,0, vy -30,4, rapidez 36,4, ángulo -56,6"},
+     "Proyectil 2, t 4,1, equis 62,0, ye 2,9, ve ye menos 30,4, ve equis 20,0, "
+     "rapidez 36,4, ángulo menos 56,6"},
     {{"time_mark_c"},
      false,
      2,
@@ -71,7 +73,8 @@ const TextCase kTextCases[] = {
      kAt41,
      "Proyectil 2: t = 4.1; x = 62.0; y = 2.9; vx = 20.0; vy = -30.4; rapidez = 36.4; "
      "ángulo = -56.6",
-     "Proyectil 2, t 4.1, x 62.0, y 2.9, vx 20.0, vy -30.4, rapidez 36.4, ángulo -56.6"},
+     "Proyectil 2, t 4.1, equis 62.0, ye 2.9, ve ye menos 30.4, ve equis 20.0, "
+     "rapidez 36.4, ángulo menos 56.6"},
     {{"crossing_is_said_without_its_equals_sign_es"},
      true,
      2,
@@ -79,8 +82,8 @@ const TextCase kTextCases[] = {
      kCrossing,
      "Proyectil 2, Cruza y = 0: t = 4,19; x = 63,9; y = 0,0; vx = 20,0; vy = -31,3; "
      "rapidez = 37,1; ángulo = -57,4",
-     "Proyectil 2, Cruza y igual a 0, t 4,19, x 63,9, y 0,0, vx 20,0, vy -31,3, rapidez 37,1, "
-     "ángulo -57,4"},
+     "Proyectil 2, Cruza ye igual a 0, t 4,19, equis 63,9, ye 0,0, ve ye menos 31,3, "
+     "ve equis 20,0, rapidez 37,1, ángulo menos 57,4"},
     {{"final_position_es"},
      true,
      2,
@@ -88,8 +91,8 @@ const TextCase kTextCases[] = {
      kFinal2,
      "Proyectil 2, Posición final: t = 5,00; x = 80,0; y = -28,4; vx = 20,0; vy = -39,2; "
      "rapidez = 44,0; ángulo = -63,0",
-     "Proyectil 2, Posición final, t 5,00, x 80,0, y -28,4, vx 20,0, vy -39,2, rapidez 44,0, "
-     "ángulo -63,0"},
+     "Proyectil 2, Posición final, t 5,00, equis 80,0, ye menos 28,4, ve ye menos "
+     "39,2, ve equis 20,0, rapidez 44,0, ángulo menos 63,0"},
     {{"launch_c"},
      false,
      1,
@@ -97,8 +100,8 @@ const TextCase kTextCases[] = {
      {0, 0, 0, 14.14211, 14.14216, 20, 45.0002},
      "Proyectil 1, Lanzamiento: t = 0.00; x = 0.0; y = 0.0; vx = 14.1; vy = 14.1; rapidez = 20.0; "
      "ángulo = 45.0",
-     "Proyectil 1, Lanzamiento, t 0.00, x 0.0, y 0.0, vx 14.1, vy 14.1, rapidez 20.0, "
-     "ángulo 45.0"},
+     "Proyectil 1, Lanzamiento, t 0.00, equis 0.0, ye 0.0, ve ye 14.1, ve equis "
+     "14.1, rapidez 20.0, ángulo 45.0"},
     {{"back_at_the_launch_height_es"},
      true,
      1,
@@ -106,8 +109,8 @@ const TextCase kTextCases[] = {
      {2.886155, 40.8163, 0, 14.14211, -14.14216, 20, -45.0002},
      "Proyectil 1, Vuelve a la altura inicial: t = 2,89; x = 40,8; y = 0,0; vx = 14,1; "
      "vy = -14,1; rapidez = 20,0; ángulo = -45,0",
-     "Proyectil 1, Vuelve a la altura inicial, t 2,89, x 40,8, y 0,0, vx 14,1, vy -14,1, "
-     "rapidez 20,0, ángulo -45,0"},
+     "Proyectil 1, Vuelve a la altura inicial, t 2,89, equis 40,8, ye 0,0, ve ye "
+     "menos 14,1, ve equis 14,1, rapidez 20,0, ángulo menos 45,0"},
     // An earlier press's marks, named as the copied table heads its columns.
     {{"earlier_press_highest_point_es"},
      true,
@@ -116,8 +119,8 @@ const TextCase kTextCases[] = {
      kApex,
      "Disparo anterior 2, proyectil 1, Altura máxima: t = 1,44; x = 20,4; y = 10,2; vx = 14,1; "
      "vy = 0,0; rapidez = 14,1; ángulo = 0,0",
-     "Disparo anterior 2, proyectil 1, Altura máxima, t 1,44, x 20,4, y 10,2, vx 14,1, vy 0,0, "
-     "rapidez 14,1, ángulo 0,0",
+     "Disparo anterior 2, proyectil 1, Altura máxima, t 1,44, equis 20,4, ye 10,2, "
+     "ve ye 0,0, ve equis 14,1, rapidez 14,1, ángulo 0,0",
      2},
     {{"earlier_press_time_mark_c"},
      false,
@@ -126,9 +129,31 @@ const TextCase kTextCases[] = {
      kAt41,
      "Disparo anterior 1, proyectil 2: t = 4.1; x = 62.0; y = 2.9; vx = 20.0; vy = -30.4; "
      "rapidez = 36.4; ángulo = -56.6",
-     "Disparo anterior 1, proyectil 2, t 4.1, x 62.0, y 2.9, vx 20.0, vy -30.4, rapidez 36.4, "
-     "ángulo -56.6",
+     "Disparo anterior 1, proyectil 2, t 4.1, equis 62.0, ye 2.9, ve ye menos 30.4, "
+     "ve equis 20.0, rapidez 36.4, ángulo menos 56.6",
      1},
+    // A speed that shows as 0,0 has no direction: no angle, shown or spoken.
+    {{"still_has_no_angle_es"},
+     true,
+     1,
+     MarkKind::Launch,
+     {0, 5, 10, 0, 0, 0.04, -90},
+     "Proyectil 1, Lanzamiento: t = 0,00; x = 5,0; y = 10,0; vx = 0,0; vy = 0,0; "
+     "rapidez = 0,0; ángulo = —",
+     "Proyectil 1, Lanzamiento, t 0,00, equis 5,0, ye 10,0, ve ye 0,0, ve equis 0,0, "
+     "rapidez 0,0, ángulo sin definir"},
+    // Back at the launch height of 0, crossing y = 0 there: one stop named by both.
+    {{"back_and_crossing_at_once_es"},
+     true,
+     1,
+     MarkKind::BackToLaunchHeight,
+     {2.886155, 40.8163, 0, 14.14211, -14.14216, 20, -45.0002},
+     "Proyectil 1, Vuelve a la altura inicial y cruza y = 0: t = 2,89; x = 40,8; y = 0,0; "
+     "vx = 14,1; vy = -14,1; rapidez = 20,0; ángulo = -45,0",
+     "Proyectil 1, Vuelve a la altura inicial y cruza ye igual a 0, t 2,89, equis 40,8, ye 0,0, "
+     "ve ye menos 14,1, ve equis 14,1, rapidez 20,0, ángulo menos 45,0",
+     0,
+     MarkKind::CrossesZero},
 };
 
 class MarkTextsTest : public testing::TestWithParam<TextCase> {};
@@ -137,9 +162,10 @@ TEST_P(MarkTextsTest, NamesEveryValueShownAndSpoken) {
     const TextCase& c = GetParam();
     const toolkit::LocaleNumberFormat format(c.spanish ? QLocale(QLocale::Spanish, QLocale::Spain)
                                                        : QLocale::c());
-    const ProbeTexts texts = MarkTexts(c.projectile, {c.kind, c.state}, format, c.shot);
+    const ProbeTexts texts = MarkTexts(c.projectile, {c.kind, c.state}, format, c.shot, c.also);
     EXPECT_EQ(texts.Text.toStdString(), c.text);
-    EXPECT_EQ(texts.Spoken.toStdString(), c.spoken);
+    // Spoken: the step's text, then its details.
+    EXPECT_EQ((texts.Spoken + QStringLiteral(", ") + texts.Details).toStdString(), c.spoken);
     for (const char* unspoken : {":", ";", "=", "(", ")"}) {
         EXPECT_FALSE(texts.Spoken.contains(QLatin1String(unspoken))) << unspoken;
     }

@@ -332,7 +332,7 @@ TEST_F(ReplayTest, ProbeTellsWhatIsShownAndCopyTakesTheWholeDrawing) {
     drive.At(5100);
     EXPECT_EQ(tooltip(), QString::fromUtf8("Proyectil 2, Lanzamiento: t = 5.00; x = 100.0; "
                                            "y = 0.0; vx = 0.0; vy = 0.0; rapidez = 0.0; "
-                                           "ángulo = 0.0"));
+                                           "ángulo = —"));
 
     QAction* copy = test::ActionNamed(*drive.plot, "Copiar gráfica");
     ASSERT_NE(copy, nullptr);

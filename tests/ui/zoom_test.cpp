@@ -565,6 +565,8 @@ TEST_P(PlotMenuTest, OffersItsActionsInSpanishWithTheirKeys) {
                                     QString(),
                                     QString::fromUtf8("Copiar gráfica"),
                                     QStringLiteral("Repetir en movimiento"),
+                                    QStringLiteral("Describir"),
+                                    QString::fromUtf8("Información"),
                                     QString(),
                                     QStringLiteral("Marcas de tiempo"),
                                     QStringLiteral("Puntos clave"),
@@ -586,6 +588,8 @@ TEST_P(PlotMenuTest, OffersItsActionsInSpanishWithTheirKeys) {
                                  QString(),
                                  QStringLiteral("Ctrl+C"),
                                  QStringLiteral("R"),
+                                 QStringLiteral("D"),
+                                 QStringLiteral("I"),
                                  QString(),
                                  QStringLiteral("T"),
                                  QStringLiteral("P"),
@@ -602,10 +606,10 @@ TEST_P(PlotMenuTest, OffersItsActionsInSpanishWithTheirKeys) {
                                  QStringLiteral("F5")}));
     // At 100 % nothing to reduce or to reset, and nothing to copy, replay, forget, copy as data or
     // present before a press has drawn, nor to listen to; the aids, the graphs and the replay's
-    // pace can be switched at any time.
-    EXPECT_EQ(enabled,
-              (QList<bool>{true, false, false, true, true, false, false, true,  true,  true, true,
-                           true, true,  false, true, true, true,  true,  false, false, false}));
+    // pace can be switched, and the plot described (D, I), at any time.
+    EXPECT_EQ(enabled, (QList<bool>{true, false, false, true, true,  false, false, true,
+                                    true, true,  true,  true, true,  true,  true,  false,
+                                    true, true,  true,  true, false, false, false}));
     EXPECT_EQ(menu->font(), QApplication::font(menu)); // its usual font at 100 %
     // With the mouse it opens where the click was, from the keyboard at the drawing's corner.
     const QPoint expected = GetParam().how == Opening::RightClick

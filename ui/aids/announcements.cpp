@@ -1,12 +1,13 @@
 #include "ui/aids/announcements.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace quiravel::ui {
 
 QString AnnouncementText(Announcement announcement) {
-    static constexpr std::array<const char*, 16> kTexts{
+    static constexpr std::array<const char*, 26> kTexts{
         "Marcas de tiempo activadas",
         "Marcas de tiempo desactivadas",
         "Puntos clave activados",
@@ -23,8 +24,27 @@ QString AnnouncementText(Announcement announcement) {
         "Sonido del vuelo activado",
         "Sonido del vuelo desactivado",
         "Se perdió la salida de sonido",
+        "Pantalla completa activada",
+        "Pantalla completa desactivada",
+        "Ampliado al",
+        "Reducido al",
+        "Tamaño original",
+        "Gráfica copiada",
+        "Datos copiados",
+        "Fin de la trayectoria",
+        "Principio de la trayectoria",
+        "Aún no hay gráfica",
     };
     return QString::fromUtf8(kTexts[static_cast<std::size_t>(announcement)]);
+}
+
+QString ZoomText(Announcement step, double factor) {
+    if (step == Announcement::ZoomReset) {
+        return AnnouncementText(step);
+    }
+    // "por ciento" in words: Orca would name "%" itself, in its own language.
+    return AnnouncementText(step) +
+           QStringLiteral(" %1 por ciento").arg(static_cast<int>(std::lround(factor * 100)));
 }
 
 } // namespace quiravel::ui

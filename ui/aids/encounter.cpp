@@ -100,7 +100,7 @@ void Encounter::Switched(bool on) {
     NoteLayout::Of(points.View().Box()).Arrange();
     points.ExtensionsChanged();
     ShowApart();
-    speech.Announce(on ? Spoken() : AnnouncementText(Announcement::EncounterOff));
+    speech.Announce(on ? Spoken() : SwitchText(Announcement::EncounterOn, false, press != nullptr));
 }
 
 void Encounter::AddPoints(const PressAnalysis& drawn, ProbePoints& named) const {
@@ -205,7 +205,7 @@ void Encounter::SetFigures() {
 
 QString Encounter::Spoken() const {
     if (!press || !press->Nearest()) {
-        return AnnouncementText(Announcement::EncounterOn);
+        return SwitchText(Announcement::EncounterOn, true, press != nullptr);
     }
     QStringList sentences{NearestApproachText(*press->Nearest(), format, Wording::Spoken)};
     sentences << PathsTexts(press->Crossings(), format, Wording::Spoken, *press->Nearest());

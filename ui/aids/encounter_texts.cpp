@@ -1,5 +1,7 @@
 #include "ui/aids/encounter_texts.h"
 
+#include "ui/aids/spoken_words.h"
+
 namespace quiravel::ui {
 
 namespace {
@@ -10,11 +12,13 @@ QString TimeText(double t, const toolkit::LocaleNumberFormat& format, Wording wo
            format.TextTwoDecimals(t);
 }
 
-// "(50,0; 22,8)" or "x 50,0, y 22,8".
+// "(50,0; 22,8)" or "equis 50,0, ye 22,8".
 QString PointText(const WorldPoint& at, const toolkit::LocaleNumberFormat& format,
                   Wording wording) {
-    return (wording == Wording::Shown ? QStringLiteral("(%1; %2)") : QStringLiteral("x %1, y %2"))
-        .arg(format.Text(at.x), format.Text(at.y));
+    if (wording == Wording::Spoken) {
+        return SpokenPoint(at.x, at.y, format);
+    }
+    return QStringLiteral("(%1; %2)").arg(format.Text(at.x), format.Text(at.y));
 }
 
 QString Sentence(const QString& text, Wording wording) {

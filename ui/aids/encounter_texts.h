@@ -13,8 +13,9 @@ namespace quiravel::ui {
 
 // How a text of the two flights compared is worded: as the plot shows it, beside the drawing or
 // in the probe ("t = 2,36", a point as "(50,0; 22,8)"), or to be heard from a screen reader, in
-// short sentences without parentheses, colons or semicolons ("t 2,36", a point as "x 50,0, y
-// 22,8"). Times have two decimals, distances and positions one, in the format's locale.
+// short sentences without parentheses, colons or semicolons, the letters named and a minus said
+// (spoken_words.h: "t 2,36", a point as "equis 50,0, ye menos 22,8"). Times have two decimals,
+// distances and positions one, in the format's locale.
 enum class Wording : std::uint8_t { Shown, Spoken };
 
 // Whether the two meet: their smallest distance shows as zero at one decimal.
@@ -24,14 +25,15 @@ bool Meet(const NearestApproach& nearest, const toolkit::LocaleNumberFormat& for
 WorldPoint MeetingPoint(const NearestApproach& nearest);
 
 // When they meet, "Se encuentran en t = 2,36, en (50,0; 22,8)" (at MeetingPoint); otherwise
-// "Distancia mínima 12,3 en t = 2,36". Spoken: "Se encuentran en t 2,36, en x 50,0, y 22,8." and
+// "Distancia mínima 12,3 en t = 2,36". Spoken: "Se encuentran en t 2,36, en equis 50,0, ye 22,8."
+// and
 // "Distancia mínima 12,3 en t 2,36."
 QString NearestApproachText(const NearestApproach& nearest,
                             const toolkit::LocaleNumberFormat& format, Wording wording);
 
 // "Las trayectorias se cruzan en (40,0; 12,3): el proyectil 1 pasa en t = 2,83 y el 2 en t =
-// 4,10". Spoken: "Las trayectorias se cruzan en x 40,0, y 12,3. El proyectil 1 pasa en t 2,83 y
-// el 2 en t 4,10."
+// 4,10". Spoken: "Las trayectorias se cruzan en equis 40,0, ye 12,3. El proyectil 1 pasa en t
+// 2,83 y el 2 en t 4,10."
 QString CrossingText(const PathCrossing& crossing, const toolkit::LocaleNumberFormat& format,
                      Wording wording);
 

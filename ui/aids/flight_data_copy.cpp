@@ -1,7 +1,9 @@
 #include "ui/aids/flight_data_copy.h"
 
 #include "model/press_analysis.h"
+#include "toolkit/picture_box_accessible.h"
 #include "ui/actions.h"
+#include "ui/aids/announcements.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -55,6 +57,8 @@ void FlightDataCopy::Copy() {
     if (press) {
         QGuiApplication::clipboard()->setMimeData(
             TableMimeData(FlightDataTable(press->Data(), format)));
+        toolkit::AnnounceInWindow(*static_cast<QWidget*>(parent()),
+                                  AnnouncementText(Announcement::DataCopied));
     }
 }
 

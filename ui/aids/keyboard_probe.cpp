@@ -4,6 +4,8 @@
 #include "toolkit/form.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/twips.h"
+#include "ui/actions.h"
+#include "ui/aids/announcements.h"
 #include "ui/aids/colours.h"
 #include "ui/aids/note_layout.h"
 #include "ui/aids/plot_points.h"
@@ -11,6 +13,7 @@
 #include "ui/aids/plot_view.h"
 #include "ui/aids/replay.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -38,6 +41,7 @@ KeyboardProbe::KeyboardProbe(PlotPoints& plotPoints, const FlightReplay& flightR
     : QObject(&form)
     , points(plotPoints)
     , replay(flightReplay)
+    , form(form)
     , speech(plotSpeech) {
     setObjectName(QStringLiteral("KeyboardProbe"));
     figures.SetName(QStringLiteral("probe"));
@@ -46,8 +50,35 @@ KeyboardProbe::KeyboardProbe(PlotPoints& plotPoints, const FlightReplay& flightR
     NoteLayout::Of(box).Add(NoteLayout::Rank::Probe, figures, *this);
     box.installEventFilter(this);
     connect(&points, &PlotPoints::Changed, this, &KeyboardProbe::PointsChanged);
-    // A zoom step of the form, the program's or in full screen its own, hides it.
-    toolkit::ConnectZoomChanged(&form, this, [this] { Hide(true); });
+    // A zoom step of the form, the program's or in full screen its own, shows it again where it
+    // was, its rings at the new zoom.
+    toolkit::ConnectZoomChanged(&form, this, [this] {
+        if (probe) {
+            Show(*probe, true);
+        }
+    });
+}
+
+QList<QAction*> KeyboardProbe::Actions() {
+    if (!actions.isEmpty()) {
+        return actions;
+    }
+    QAction* describe = MakeAction(form, {.Name = "MenuDescribe",
+                                          .Text = QStringLiteral("Describir"),
+                                          .Keys = {QKeySequence(Qt::Key_D)}});
+    connect(describe, &QAction::triggered, this, [this] { speech.Announce(speech.Description()); });
+    QAction* information = MakeAction(form, {.Name = "MenuInformation",
+                                             .Text = QString::fromUtf8("Información"),
+                                             .Keys = {QKeySequence(Qt::Key_I)}});
+    connect(information, &QAction::triggered, this,
+            [this] { speech.Announce(probe ? WholeText(PointAt(*probe)) : speech.Description()); });
+    actions = {describe, information};
+    return actions;
+}
+
+QString KeyboardProbe::WholeText(const NamedPoint& point) {
+    return point.Details.isEmpty() ? point.Spoken
+                                   : point.Spoken + QStringLiteral(", ") + point.Details;
 }
 
 void KeyboardProbe::Drawn(const PressAnalysis& /*press*/) {
@@ -186,8 +217,13 @@ void KeyboardProbe::Walk(int key) {
             to = Place{walk, places[*nearest]};
         }
     }
-    if (to) {
+    const bool same = to && probe && to->walk == probe->walk && to->place == probe->place;
+    if (to && !same) {
         Show(*to);
+    } else if (probe && key != Qt::Key_Up && key != Qt::Key_Down) {
+        // Right and End at the last point that counts, Left and Home at the first.
+        const bool back = key == Qt::Key_Left || key == Qt::Key_Home;
+        speech.Announce(AnnouncementText(back ? Announcement::WalkStart : Announcement::WalkEnd));
     }
 }
 
@@ -208,7 +244,7 @@ void KeyboardProbe::Show(Place at, bool anew) {
     figures.SetFigures(std::move(shown));
     figures.SetShown(true);
     NoteLayout::Of(points.View().Box()).Arrange();
-    speech.SetLead(point.Spoken);
+    speech.SetLead(WholeText(point));
     // Shown anew, its description changes without a word: the probe has not moved.
     speech.Update(anew ? QString() : point.Spoken);
     emit Moved();

@@ -24,14 +24,18 @@ struct NamedPoint;
 // probe hidden, an arrow shows it where Home does. Esc hides it. At an end a key leaves it where
 // it is. It shows as a ring in the projectile's colour with its text beside it in the tooltip's
 // style (the overlay named "probe"), and its spoken text leads the plot's description and is
-// spoken at each step. A refused press, a new press, a zoom step and a replay's start hide it;
-// while a replay runs, only points at or before its time count.
+// spoken at each step, short (what a step changes), the whole of it in the description and with
+// I ("Información"); at an end of its walk a key says so ("Fin de la trayectoria", "Principio de
+// la trayectoria"). D ("Describir") has the whole description said. A refused press, a new press
+// and a replay's start hide it; a zoom step shows it again where it was; while a replay runs,
+// only points at or before its time count.
 class KeyboardProbe : public QObject, public Aid {
     Q_OBJECT
 public:
     KeyboardProbe(PlotPoints& points, const FlightReplay& replay, PlotSpeech& speech,
                   QWidget& form);
 
+    QList<QAction*> Actions() override;
     void Drawn(const PressAnalysis& press) override;
     void Refused() override;
     void TimeMoved(const SharedTime& now) override;
@@ -66,8 +70,13 @@ private:
     bool Counts(std::size_t point) const;
     const NamedPoint& PointAt(Place at) const;
 
+    // The probe's whole text, as the description has it: the step's and its details.
+    static QString WholeText(const NamedPoint& point);
+
     PlotPoints& points;
     const FlightReplay& replay;
+    QWidget& form;
+    QList<QAction*> actions;
     PlotSpeech& speech;
     toolkit::FiguresOverlay figures;
     std::optional<Place> probe;

@@ -50,7 +50,7 @@ PlotAids::PlotAids(toolkit::PictureBox& box, FlightReplay& flightReplay,
     aids = {keyboard, mouse,     timeMarks, keyPoints, vectors,     replayControls,
             sound,    encounter, earlier,   dataCopy,  motionGraphs};
     // The plot's menu: the aids that look at one flight, then those that compare.
-    actions << MakeSeparator(form);
+    actions << keyboard->Actions() << MakeSeparator(form);
     for (Aid* aid : {static_cast<Aid*>(timeMarks), static_cast<Aid*>(keyPoints),
                      static_cast<Aid*>(vectors), static_cast<Aid*>(replayControls),
                      static_cast<Aid*>(sound), static_cast<Aid*>(motionGraphs)}) {
@@ -89,6 +89,7 @@ std::vector<Shot> PlotAids::Drew(const Shot& press, const PressResult& result) {
 
 void PlotAids::Drawn(const PressAnalysis& press) {
     view.SetExtents(press.Extents());
+    speech.SetEarlier(false);
     points->Drawn(press);
     // The probes' moves while the aids hear of the press are told once, after.
     drawing = true;
@@ -99,10 +100,17 @@ void PlotAids::Drawn(const PressAnalysis& press) {
     TimeMoved();
 }
 
-void PlotAids::Refused() {
+void PlotAids::Refused(const QString& why) {
+    speech.SetEarlier(points->Press() != nullptr);
     for (Aid* aid : aids) {
         aid->Refused();
     }
+    speech.Update(QString());
+    speech.AnnounceInWindow(why);
+}
+
+void PlotAids::Announce(const QString& text) {
+    speech.AnnounceInWindow(text);
 }
 
 void PlotAids::Describe(const QString& description) {

@@ -57,7 +57,10 @@ public:
     std::vector<Shot> Drew(const Shot& press, const PressResult& result);
     // The press that drew, worked out in `press`, which stays until the next one.
     void Drawn(const PressAnalysis& press);
-    void Refused();
+    // A press was refused, `why` (announced whichever control has the focus).
+    void Refused(const QString& why);
+    // Has screen readers say `text` now, whichever control of the form has the focus.
+    void Announce(const QString& text);
 
     // The plot's description for screen readers, as the form words it.
     void Describe(const QString& description);

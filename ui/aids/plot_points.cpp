@@ -32,9 +32,11 @@ const NamedPoint& PlotPoints::Named(std::size_t index) {
     Places();
     NamedPoint& point = points->Points[index];
     if (!point.Worded) {
-        ProbeTexts texts = MarkTexts(point.Projectile, *point.Mark, format, point.Shot);
+        ProbeTexts texts =
+            MarkTexts(point.Projectile, *point.Mark, format, point.Shot, point.AlsoKind);
         point.Text = std::move(texts.Text);
         point.Spoken = std::move(texts.Spoken);
+        point.Details = std::move(texts.Details);
         point.Worded = true;
         for (const Wording& word : wordings) {
             word(*press, point);

@@ -5,6 +5,7 @@
 #include "toolkit/twips.h"
 #include "ui/aids/plot_view.h"
 #include "ui/aids/shot_name.h"
+#include "ui/aids/spoken_words.h"
 
 #include <algorithm>
 
@@ -32,24 +33,34 @@ const char* NameOf(MarkKind kind) {
 }
 
 // The same, as a screen reader is to say it: an equals sign is not read at Orca's usual
-// punctuation level.
+// punctuation level, and "y" alone is the conjunction.
 const char* SpokenNameOf(MarkKind kind) {
-    return kind == MarkKind::CrossesZero ? "Cruza y igual a 0" : NameOf(kind);
+    return kind == MarkKind::CrossesZero ? "Cruza ye igual a 0" : NameOf(kind);
+}
+
+// "Vuelve a la altura inicial y cruza y = 0": a second name in lower case after the first.
+QString BothNames(const char* first, const char* second) {
+    const QString also = QString::fromUtf8(second);
+    return QString::fromUtf8(first) + QLatin1String(" y ") + also.left(1).toLower() + also.mid(1);
 }
 
 } // namespace
 
 ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
-                     const toolkit::LocaleNumberFormat& format, int shot) {
+                     const toolkit::LocaleNumberFormat& format, int shot,
+                     std::optional<MarkKind> also) {
     const FlightState& s = mark.State;
     const bool keyPoint = IsKeyPoint(mark.Kind);
-    const QString values[] = {keyPoint ? format.TextTwoDecimals(s.T) : format.Text(s.T),
+    // A speed that shows as zero has no direction to show.
+    const bool still = format.Text(s.Speed) == format.Text(0);
+    const QString time = keyPoint ? format.TextTwoDecimals(s.T) : format.Text(s.T);
+    const QString values[] = {time,
                               format.Text(s.X),
                               format.Text(s.Y),
                               format.Text(s.Vx),
                               format.Text(s.Vy),
                               format.Text(s.Speed),
-                              format.Text(s.Angle)};
+                              still ? QString::fromUtf8("—") : format.Text(s.Angle)};
     static const QString names[] = {QStringLiteral("t"),        QStringLiteral("x"),
                                     QStringLiteral("y"),        QStringLiteral("vx"),
                                     QStringLiteral("vy"),       QStringLiteral("rapidez"),
@@ -57,7 +68,7 @@ ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
     // Appended in place: a press has about a hundred marks, all worked out at once.
     ProbeTexts texts;
     texts.Text.reserve(128);
-    texts.Spoken.reserve(128);
+    texts.Spoken.reserve(96);
     // The projectile's number as the column headers write it.
     const QString number = QString::number(projectile);
     const QString whose = shot > 0 ? EarlierShotName(static_cast<std::size_t>(shot), number)
@@ -65,8 +76,13 @@ ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
     texts.Text.append(whose);
     texts.Spoken.append(whose);
     if (keyPoint) {
-        texts.Text.append(QLatin1String(", ")).append(QString::fromUtf8(NameOf(mark.Kind)));
-        texts.Spoken.append(QLatin1String(", ")).append(QString::fromUtf8(SpokenNameOf(mark.Kind)));
+        const bool both = also && IsKeyPoint(*also);
+        texts.Text.append(QLatin1String(", "))
+            .append(both ? BothNames(NameOf(mark.Kind), NameOf(*also))
+                         : QString::fromUtf8(NameOf(mark.Kind)));
+        texts.Spoken.append(QLatin1String(", "))
+            .append(both ? BothNames(SpokenNameOf(mark.Kind), SpokenNameOf(*also))
+                         : QString::fromUtf8(SpokenNameOf(mark.Kind)));
     }
     texts.Text.append(QLatin1Char(':'));
     for (std::size_t i = 0; i < std::size(values); ++i) {
@@ -74,11 +90,18 @@ ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
             .append(names[i])
             .append(QLatin1String(" = "))
             .append(values[i]);
-        texts.Spoken.append(QLatin1String(", "))
-            .append(names[i])
-            .append(QLatin1Char(' '))
-            .append(values[i]);
     }
+    // Spoken: what changes from step to step first, the time, the position and vy; the constant
+    // vx, the speed and the angle after, in Details.
+    texts.Spoken.append(QLatin1String(", t ")).append(SpokenNumber(time));
+    texts.Spoken.append(QLatin1String(", ")).append(SpokenPoint(s.X, s.Y, format));
+    texts.Spoken.append(QLatin1String(", ")).append(QLatin1String(kSpokenVy));
+    texts.Spoken.append(QLatin1Char(' ')).append(SpokenNumber(values[4]));
+    texts.Details =
+        QStringLiteral("%1 %2, rapidez %3, ")
+            .arg(QLatin1String(kSpokenVx), SpokenNumber(values[3]), SpokenNumber(values[5])) +
+        (still ? QString::fromUtf8("ángulo sin definir")
+               : QString::fromUtf8("ángulo ") + SpokenNumber(values[6]));
     return texts;
 }
 
@@ -113,10 +136,24 @@ ProbePoints MarkPoints(const PressAnalysis& press, int shot, const PlotView& vie
         for (const std::size_t i : WalkedMarks(marks)) {
             const FlightMark& mark = marks[i];
             const QPointF at = view.Place(mark.State);
-            ProbeTexts texts = worded ? MarkTexts(projectile, mark, format, shot) : ProbeTexts();
-            walk.push_back(probe.Points.size());
+            // Two key points at one time and place are one stop of the walk, named by both; the
+            // second stays a point of its own for the mouse.
+            const bool sameAsLast = IsKeyPoint(mark.Kind) && keyPointAt(i - 1) &&
+                                    marks[i - 1].State.X == mark.State.X &&
+                                    marks[i - 1].State.Y == mark.State.Y;
+            const bool sameAsNext = IsKeyPoint(mark.Kind) && !sameAsLast && keyPointAt(i + 1) &&
+                                    marks[i + 1].State.X == mark.State.X &&
+                                    marks[i + 1].State.Y == mark.State.Y;
+            const std::optional<MarkKind> also =
+                sameAsNext ? std::optional<MarkKind>(marks[i + 1].Kind) : std::nullopt;
+            ProbeTexts texts =
+                worded ? MarkTexts(projectile, mark, format, shot, also) : ProbeTexts();
+            if (!sameAsLast) {
+                walk.push_back(probe.Points.size());
+            }
             probe.Points.push_back({at.x(), at.y(), std::move(texts.Text), std::move(texts.Spoken),
-                                    projectile, mark.State.T, mark, shot, worded});
+                                    projectile, mark.State.T, mark, shot, worded,
+                                    std::move(texts.Details), also});
         }
     }
     return probe;

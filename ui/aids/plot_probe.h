@@ -23,7 +23,8 @@ struct NamedPoint {
     double X = 0; // twips of the picture
     double Y = 0;
     QString Text;       // as the tooltip and the keyboard probe's box show it
-    QString Spoken;     // as screen readers are told it: no colons, semicolons or equals signs
+    QString Spoken;     // as screen readers are told it at a step: no colons, semicolons or
+                        // equals signs, its letters named (spoken_words.h)
     int Projectile = 0; // 1 or 2; 0 for a point of no one projectile
     double T = 0;       // the time it stands for
     // The mark of the projectile's flight that it is, when it is one: its kind and the
@@ -35,6 +36,11 @@ struct NamedPoint {
     // Whether Text and Spoken are written: a mark's may be left to be written when first needed
     // (PlotPoints::Named), from its projectile, mark and shot.
     bool Worded = true;
+    // What the spoken text leaves for later, said when asked for: the velocity's constant part,
+    // the speed and the angle of a mark; empty for a point of another kind.
+    QString Details = {};
+    // The key point of the same time and place that this one's stop of the walk names too.
+    std::optional<MarkKind> AlsoKind = std::nullopt;
 
     // A bare time mark, not a key point nor a point of another kind.
     bool IsTimeMark() const { return Mark && Mark->Kind == MarkKind::TimeMark; }
@@ -55,20 +61,24 @@ struct ProbePoints {
 // with one decimal, a key point's time with two:
 //   "Proyectil 1, Altura máxima: t = 1,44; x = 20,4; y = 10,2; vx = 14,1; vy = 0,0;
 //    rapidez = 14,1; ángulo = 0,0"
-// and for a time mark, which has no name, "Proyectil 1: t = 1,4; x = ...". Spoken, the values
-// are named by their fragments alone, parted by commas:
-//   "Proyectil 1, Altura máxima, t 1,44, x 20,4, y 10,2, vx 14,1, vy 0,0, rapidez 14,1,
-//    ángulo 0,0"
+// and for a time mark, which has no name, "Proyectil 1: t = 1,4; x = ...". An angle of a speed
+// that shows as 0,0 is "—". Spoken, what a step changes comes first, the letters named and a
+// minus said (spoken_words.h), parted by commas, and the rest in Details:
+//   "Proyectil 1, Altura máxima, t 1,44, equis 20,4, ye 10,2, ve ye 0,0"
+//   "ve equis 14,1, rapidez 14,1, ángulo 0,0" ("ángulo sin definir" for "—")
 // The names are "Lanzamiento", "Altura máxima", "Vuelve a la altura inicial", "Cruza y = 0" (said
-// "Cruza y igual a 0") and "Posición final". The speed and angle are the state's (the true
+// "Cruza ye igual a 0") and "Posición final"; with `also`, a key point at the same time and place,
+// both: "Vuelve a la altura inicial y cruza y = 0". The speed and angle are the state's (the true
 // direction of the velocity, as the readouts show it). A mark of an earlier press's flight
 // (`shot` above 0) begins "Disparo anterior 2, proyectil 1", both shown and spoken.
 struct ProbeTexts {
     QString Text;
     QString Spoken;
+    QString Details = {};
 };
 ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
-                     const toolkit::LocaleNumberFormat& format, int shot = 0);
+                     const toolkit::LocaleNumberFormat& format, int shot = 0,
+                     std::optional<MarkKind> also = std::nullopt);
 
 // The marks of a flight that a walk steps on, as indices into `marks` in their order: all but a
 // time mark at the very time of a key point, which names the same state. The keyboard's probe and
@@ -79,7 +89,9 @@ std::vector<std::size_t> WalkedMarks(const FlightMarks& marks);
 // press, k its k-th earlier press shown with it), each where `view` places it and with its texts;
 // projectile 1's marks in their walk's order, then projectile 2's. One walk for each projectile
 // that flies. A time mark at the very time of a key point (a launch, a final time) is left out:
-// the key point names the same state. Without `worded`, the texts are left to be written.
+// the key point names the same state; two key points at one time and place are one step of the
+// walk, the first named by both (its AlsoKind), the second a point outside the walks. Without
+// `worded`, the texts are left to be written.
 ProbePoints MarkPoints(const PressAnalysis& press, int shot, const PlotView& view,
                        const toolkit::LocaleNumberFormat& format, bool worded = true);
 

@@ -1,6 +1,7 @@
 #include "ui/aids/replay_controls.h"
 
 #include "model/frame.h"
+#include "model/marks.h"
 #include "toolkit/picture_box.h"
 #include "ui/aids/announcements.h"
 #include "ui/aids/note_layout.h"
@@ -8,11 +9,13 @@
 #include "ui/aids/plot_speech.h"
 #include "ui/aids/plot_view.h"
 #include "ui/aids/replay.h"
+#include "ui/aids/spoken_words.h"
 
 #include <QActionGroup>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -27,9 +30,10 @@ namespace {
 // The replay's paces, as fractions of the usual one, and their entries.
 struct Pace {
     double fraction;
-    const char* text; // UTF-8
+    const char* text;   // UTF-8
+    const char* spoken; // in words: espeak-ng says "½" in English
 };
-constexpr Pace kPaces[] = {{1, "1"}, {0.5, "½"}, {0.25, "¼"}};
+constexpr Pace kPaces[] = {{1, "1", "1"}, {0.5, "½", "la mitad"}, {0.25, "¼", "un cuarto"}};
 
 } // namespace
 
@@ -51,8 +55,8 @@ ReplayControls::ReplayControls(PlotPoints& plotPoints, FlightReplay& flightRepla
         entry->setChecked(pace.fraction == 1);
         paces->addAction(entry);
         const double fraction = pace.fraction;
-        const QString told =
-            AnnouncementText(Announcement::ReplayPace) + QLatin1Char(' ') + entry->text();
+        const QString told = AnnouncementText(Announcement::ReplayPace) + QStringLiteral(", ") +
+                             QString::fromUtf8(pace.spoken);
         connect(entry, &QAction::triggered, this, [this, fraction, told] {
             replay.SetPace(fraction);
             speech.Announce(told);
@@ -85,14 +89,32 @@ void ReplayControls::TimeMoved(const SharedTime& now) {
     const auto left = static_cast<float>(PlotArea::Left);
     const auto top = static_cast<float>(PlotArea::Top);
     toolkit::FiguresOverlay::Figures shown;
-    shown.Notes = {{left, top, left, top, QStringLiteral("t = ") + format.Text(*now.Replay)}};
+    shown.Notes = {{left, top, left, top, QStringLiteral("t = ") + TimeText(*now.Replay, format)}};
     time.SetFigures(std::move(shown));
     time.SetShown(true);
     NoteLayout::Of(points.View().Box()).Arrange();
 }
 
 QString ReplayControls::PausedText() const {
-    return QString::fromUtf8("Repetición en pausa, t ") + format.Text(replay.Time());
+    return QString::fromUtf8("Repetición en pausa, ") + SpokenTime(replay.Time(), format);
+}
+
+QString ReplayControls::StepText() const {
+    const double t = replay.Time();
+    QStringList sentences{SpokenTime(t, format)};
+    const SimulationInput& input = points.Press()->Input();
+    for (const auto& [projectile, launch] :
+         {std::pair{1, input.Projectile1}, std::pair{2, input.Projectile2}}) {
+        if (t < launch.LaunchTime) {
+            sentences << QString::fromUtf8("Proyectil %1 aún no sale").arg(projectile);
+        } else {
+            const FlightState state = StateAt(launch, t);
+            sentences << QStringLiteral("Proyectil %1 %2")
+                             .arg(QString::number(projectile),
+                                  SpokenPoint(state.X, state.Y, format));
+        }
+    }
+    return sentences.join(QStringLiteral(". "));
 }
 
 bool ReplayControls::eventFilter(QObject* /*watched*/, QEvent* event) {
@@ -115,7 +137,8 @@ bool ReplayControls::eventFilter(QObject* /*watched*/, QEvent* event) {
         }
         if (replay.IsRunning()) {
             speech.SetPaused(replay.IsPaused() ? PausedText() : QString());
-            speech.Update(replay.IsPaused() ? PausedText() : speech.Text());
+            speech.Update(replay.IsPaused() ? PausedText()
+                                            : AnnouncementText(Announcement::Replaying));
         }
         return true;
     case Qt::Key_Left:
@@ -149,8 +172,7 @@ void ReplayControls::Step(int key) {
     }
     replay.ShowUpTo(to);
     speech.SetPaused(PausedText());
-    // "t 3,2"
-    speech.Update(QStringLiteral("t ") + format.Text(replay.Time()));
+    speech.Update(StepText());
 }
 
 } // namespace quiravel::ui

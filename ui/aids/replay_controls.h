@@ -16,11 +16,12 @@ class FlightReplay;
 class PlotPoints;
 class PlotSpeech;
 
-// The replay's controls on the plot: its time, "t = 3,2", in the plot area's top left corner while
-// a replay runs (the overlay named "replay time"); Space pauses and resumes it; while it is
-// paused, Right and Left show it up to the next and the previous time of a point of the plot, and
-// the plot's description tells its time. "Velocidad de la repetición" in the context menu sets its
-// pace: 1, ½ or ¼ of the usual one.
+// The replay's controls on the plot: its time, "t = 3,2" (two decimals off the grid of tenths,
+// "t = 3,24"), in the plot area's top left corner while a replay runs (the overlay named "replay
+// time"); Space pauses and resumes it; while it is paused, Right and Left show it up to the next
+// and the previous time of a point of the plot, each step said with both projectiles' positions
+// then, and the plot's description tells its time. "Velocidad de la repetición" in the context
+// menu sets its pace: 1, ½ or ¼ of the usual one.
 class ReplayControls : public QObject, public Aid {
     Q_OBJECT
 public:
@@ -38,6 +39,8 @@ private:
     void Step(int key);
     // "Repetición en pausa, t 3,2"
     QString PausedText() const;
+    // What a step says: "t 1,44. Proyectil 1 equis 20,4, ye 10,2. Proyectil 2 aún no sale".
+    QString StepText() const;
 
     PlotPoints& points;
     FlightReplay& replay;

@@ -16,8 +16,9 @@ SwitchedAid::SwitchedAid(const ActionSpec& wanted, Announcement on, PlotPoints& 
     checkable.Checkable = true;
     action = MakeAction(form, checkable);
     connect(action, &QAction::toggled, this, [this] { Refresh(); });
-    connect(action, &QAction::triggered, this,
-            [&speech, on](bool checked) { speech.Announce(SwitchText(on, checked)); });
+    connect(action, &QAction::triggered, this, [this, &speech, on](bool checked) {
+        speech.Announce(SwitchText(on, checked, points.Press() != nullptr));
+    });
     connect(&points, &PlotPoints::Changed, this, [this] { Refresh(); });
 }
 

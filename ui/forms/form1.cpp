@@ -367,7 +367,7 @@ void Form1::Press(const SimulationInput& input) {
     std::optional<PressResult> pressed =
         PlotPress(input, aids->EarlierForPress(), *Picture1, axisFormat);
     if (!pressed) {
-        aids->Refused();
+        aids->Refused(RefusedText(input));
         return;
     }
     const bool firstDrawing = !drawn;
@@ -388,6 +388,7 @@ void Form1::Press(const SimulationInput& input) {
         box->setText(texts[n]);
     }
     CopyAction->setEnabled(true);
+    aids->Announce(DrawnText(*drawn, numberFormat));
 }
 
 void Form1::Command4_Click() {
@@ -411,6 +412,7 @@ void Form1::CopyAction_Click() {
                                       numberFormat, Text1->locale());
     QGuiApplication::clipboard()->setMimeData(
         PlotMimeData(Picture1->WholeDrawingWith(aids->CopiedOverlays()), table));
+    aids->Announce(AnnouncementText(Announcement::PlotCopied));
 }
 
 QString Form1::Picture1_ToolTip(double x, double y) const {
@@ -425,6 +427,7 @@ void Form1::MenuReplay_Click() {
     replay->Start(drawn->Flight());
     if (replay->IsRunning()) {
         aids->Describe(AnnouncementText(Announcement::Replaying));
+        aids->Announce(AnnouncementText(Announcement::Replaying));
     }
 }
 

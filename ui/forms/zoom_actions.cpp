@@ -1,8 +1,10 @@
 #include "ui/forms/zoom_actions.h"
 
 #include "toolkit/form.h"
+#include "toolkit/picture_box_accessible.h"
 #include "toolkit/zoom.h"
 #include "ui/actions.h"
+#include "ui/aids/announcements.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,11 +30,19 @@ QAction* MakeWindowAction(Form& form, const char* name, const QString& text,
     return action;
 }
 
+// A zoom step, told to screen readers with the zoom it reaches (`said`, announcements.h).
 QAction* MakeZoomAction(Form& form, const char* name, const QString& text,
-                        const QList<QKeySequence>& keys, void (Form::*step)()) {
+                        const QList<QKeySequence>& keys, void (Form::*step)(), Announcement said) {
     QAction* action = MakeWindowAction(form, name, text, keys);
-    QObject::connect(action, &QAction::triggered, &form, step);
+    QObject::connect(action, &QAction::triggered, &form, [&form, step, said] {
+        (form.*step)();
+        toolkit::AnnounceInWindow(form, ZoomText(said, form.ZoomFactor()));
+    });
     return action;
+}
+
+void SayFullScreen(Form& form) {
+    toolkit::AnnounceInWindow(form, SwitchText(Announcement::FullScreenOn, form.IsFullScreen()));
 }
 
 QKeySequence OnKeypad(Qt::Key key) {
@@ -111,6 +121,7 @@ protected:
             return false;
         }
         form.SetFullScreen(false);
+        SayFullScreen(form);
         return true;
     }
 
@@ -125,21 +136,23 @@ QList<QAction*> AddZoomActions(Form& form) {
         MakeZoomAction(form, "ZoomIn", QStringLiteral("Ampliar"),
                        {QKeySequence(Qt::CTRL | Qt::Key_Plus),
                         QKeySequence(Qt::CTRL | Qt::Key_Equal), OnKeypad(Qt::Key_Plus)},
-                       &Form::ZoomIn);
-    QAction* zoomOut = MakeZoomAction(
-        form, "ZoomOut", QStringLiteral("Reducir"),
-        {QKeySequence(Qt::CTRL | Qt::Key_Minus), OnKeypad(Qt::Key_Minus)}, &Form::ZoomOut);
+                       &Form::ZoomIn, Announcement::ZoomedIn);
+    QAction* zoomOut =
+        MakeZoomAction(form, "ZoomOut", QStringLiteral("Reducir"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_Minus), OnKeypad(Qt::Key_Minus)},
+                       &Form::ZoomOut, Announcement::ZoomedOut);
     // The keypad's 0 is Insert while NumLock is off.
     QAction* zoomReset = MakeZoomAction(
         form, "ZoomReset", QStringLiteral("Tamaño original"),
         {QKeySequence(Qt::CTRL | Qt::Key_0), OnKeypad(Qt::Key_0), OnKeypad(Qt::Key_Insert)},
-        &Form::ResetZoom);
+        &Form::ResetZoom, Announcement::ZoomReset);
     QAction* fullScreen = MakeWindowAction(form, "FullScreen", QStringLiteral("Pantalla completa"),
                                            {QKeySequence(Qt::Key_F11)});
     fullScreen->setCheckable(true);
     QObject::connect(fullScreen, &QAction::triggered, &form, [&form, fullScreen] {
         form.SetFullScreen(!form.IsFullScreen());
         fullScreen->setChecked(form.IsFullScreen()); // also where the form could not go
+        SayFullScreen(form);
     });
     QObject::connect(&form, &Form::FullScreenChanged, fullScreen, &QAction::setChecked);
     new FullScreenEscape(form);

@@ -135,6 +135,10 @@ ProbePoints MarkPoints(const PressAnalysis& press, int shot, const PlotView& vie
         walk.reserve(marks.size());
         for (const std::size_t i : WalkedMarks(marks)) {
             const FlightMark& mark = marks[i];
+            const auto keyPointAt = [&marks, &mark](std::size_t j) {
+                return j < marks.size() && IsKeyPoint(marks[j].Kind) &&
+                       marks[j].State.T == mark.State.T;
+            };
             const QPointF at = view.Place(mark.State);
             // Two key points at one time and place are one stop of the walk, named by both; the
             // second stays a point of its own for the mouse.

@@ -607,6 +607,35 @@ INSTANTIATE_TEST_SUITE_P(Projector, PresentationTest,
                                          Screen{"ratio_2", "projector_hidpi", 2.0}),
                          test::RowName());
 
+// On a screen too small for graphs that can be read beside a plot that can (the graphs, 856
+// pixels wide, would leave the plot 168 of 1024, or 424 of 1280), the view with the graphs open
+// is the view without them.
+class SmallScreenTest : public PresentationTest {};
+
+TEST_P(SmallScreenTest, NoRoomNoGraphs) {
+    Press(kCrossing);
+    Enter();
+    const QRect without = ViewPlot()->geometry();
+    Key(Qt::Key_Escape);
+    ASSERT_FALSE(Shown());
+    OpenGraphs();
+    Enter();
+    EXPECT_TRUE(ViewGraphs().empty());
+    EXPECT_EQ(ViewPlot()->geometry(), without);
+}
+
+INSTANTIATE_TEST_SUITE_P(Small, SmallScreenTest,
+                         testing::Values(Screen{"xga", "xga", 1.0}, Screen{"hd", "hd_hidpi", 2.0}),
+                         test::RowName());
+
+// The graphs' zoom: 1.5 up to 1080 lines, then in proportion to the screen's height.
+TEST(PresentationGraphsZoomTest, OneAndAHalfOn1080LinesAndInProportionAbove) {
+    EXPECT_EQ(PresentationGraphsZoom(768), 1.5);
+    EXPECT_EQ(PresentationGraphsZoom(1080), 1.5);
+    EXPECT_EQ(PresentationGraphsZoom(1440), 2.0);
+    EXPECT_EQ(PresentationGraphsZoom(2160), 3.0);
+}
+
 // Esc or F5 in the view, from a form in a window at 100 % or 125 % or in full screen: back to the
 // form as it was, active, its plot focused; the program's zoom as it was.
 struct Way : test::NamedRow {

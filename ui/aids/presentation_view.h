@@ -60,10 +60,10 @@ double PresentationGraphsZoom(int height);
 // While the window "Gráficas del movimiento" is open, its four graphs stand in the strip below
 // the readouts, two by two, drawn again from their boxes' kept calls at PresentationGraphsZoom
 // with their shared time's overlay, and follow them; the plot shrinks to leave them room, and the
-// readouts' labels stand on their values' lines to leave them height. Where
-// that would leave the plot less than half the screen's width, or the strip is not high enough,
-// there is no room for graphs that can be read and none are shown. A widget can stand beside the
-// plot too (SetBeside), below them.
+// readouts' labels stand on their values' lines to leave them height. Where that would leave the
+// plot less than half the screen's width, or the strip is not high enough, there is no room for
+// graphs that can be read and none are shown. A widget can stand beside the plot too
+// (SetBeside), below them.
 class PresentationView : public QObject, public Aid {
     Q_OBJECT
 public:

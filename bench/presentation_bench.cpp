@@ -1,8 +1,9 @@
 // "Vista de presentación" on a projector's screen of 1920 x 1080, at device pixel ratio 1 and 2:
 // F5 on the form's focused plot up to the view painted on the screen, the first time (the view's
 // window made) and again; and a step of the keyboard's probe there, Right or Left up to the
-// repaint. The plot holds the first press of bench/inputs.h with its time marks shown, the view's
-// heaviest overlay of dots. Runs on the offscreen platform with its own screens.
+// repaint; and F5 again with the window of the graphs against time newly opened, its four graphs
+// drawn beside the plot. The plot holds the first press of bench/inputs.h with its time marks
+// shown, the view's heaviest overlay of dots. Runs on the offscreen platform with its own screens.
 
 #include "bench/inputs.h"
 
@@ -153,6 +154,43 @@ void EnterAgain(benchmark::State& state, const char* screen) {
     }
 }
 
+// G on the form's plot, and the form active again: the graphs window open behind it.
+bool OpenGraphs(ui::Form1& form) {
+    QTest::keyClick(form.windowHandle(), Qt::Key_G);
+    Settle();
+    QApplication::setActiveWindow(&form);
+    form.findChild<toolkit::PictureBox*>(QStringLiteral("Picture1"))->setFocus();
+    Settle();
+    return form.findChild<QWidget*>(QStringLiteral("GraphX")) != nullptr &&
+           QTest::qWaitForWindowActive(&form);
+}
+
+void EnterWithGraphs(benchmark::State& state, const char* screen) {
+    const std::unique_ptr<ui::Form1> form = PlotOn(state, screen);
+    if (!form) {
+        return;
+    }
+    if (!OpenGraphs(*form) || !Enter(*form)) {
+        state.SkipWithError("F5 showed no view");
+        return;
+    }
+    const QWidget* graph = form->findChild<QWidget*>(QStringLiteral("PresentationGraphX"));
+    if (!graph || !graph->isVisible()) {
+        state.SkipWithError("the view shows no graphs");
+        return;
+    }
+    for (auto _ : state) {
+        // A newly opened window each time: its graphs drawn in the view from their records.
+        state.PauseTiming();
+        Leave(*form);
+        QTest::keyClick(form->windowHandle(), Qt::Key_G);
+        Settle();
+        OpenGraphs(*form);
+        state.ResumeTiming();
+        Enter(*form);
+    }
+}
+
 void ProbeStep(benchmark::State& state, const char* screen) {
     const std::unique_ptr<ui::Form1> form = PlotOn(state, screen);
     if (!form) {
@@ -195,6 +233,10 @@ int main(int argc, char* argv[]) {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("presentation/enter/") + name).c_str(),
                                      EnterAgain, screen)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            (std::string("presentation/enter_with_graphs/") + name).c_str(), EnterWithGraphs,
+            screen)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("presentation/probe_step/") + name).c_str(),
                                      ProbeStep, screen)

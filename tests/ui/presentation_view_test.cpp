@@ -17,6 +17,9 @@
 
 #include "ui/aids/colours.h"
 #include "ui/aids/keyboard_probe.h"
+#include "ui/aids/motion_graphs.h"
+#include "ui/aids/motion_graphs_aid.h"
+#include "ui/aids/motion_graphs_drawing.h"
 #include "ui/aids/presentation_view.h"
 #include "ui/aids/replay.h"
 #include "ui/forms/form1.h"
@@ -190,6 +193,29 @@ protected:
         return ViewPlot()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     double Ratio() const { return GetParam().ratio; }
+    // The graphs against time the view shows, x, y, vx and vy.
+    std::vector<QWidget*> ViewGraphs() const {
+        std::vector<QWidget*> shown;
+        for (const char* name : {"GraphX", "GraphY", "GraphVx", "GraphVy"}) {
+            auto* graph =
+                form->findChild<QWidget*>(QStringLiteral("Presentation") + QLatin1String(name));
+            if (graph && graph->isVisible()) {
+                shown.push_back(graph);
+            }
+        }
+        return shown;
+    }
+    static QImage Grabbed(QWidget* widget) {
+        QCoreApplication::sendPostedEvents();
+        return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // G on the form's plot, then back to it: the graphs' window open behind the form.
+    void OpenGraphs() {
+        Key(Qt::Key_G);
+        ASSERT_NE(form->findChild<MotionGraphsAid*>()->Window(), nullptr);
+        Activate(*form);
+        plot->setFocus();
+    }
 
     std::unique_ptr<Form1> form;
     toolkit::PictureBox* plot = nullptr;
@@ -281,7 +307,9 @@ TEST_P(PresentationTest, TextsAreAtLeast28PixelsHigh) {
     Press(kCrossing);
     Enter();
     const auto* strip = Child<QWidget>(form.get(), QStringLiteral("PresentationStrip"));
-    const QList<QWidget*> texts = strip->findChildren<QWidget*>();
+    // The graphs against time, with texts in proportion to them, are not of the strip's type.
+    QList<QWidget*> texts = strip->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    texts.removeAll(Child<QWidget>(strip, QStringLiteral("PresentationGraphs")));
     ASSERT_GE(texts.size(), 15); // the legend, the numbers, the labels and the readouts
     for (const QWidget* text : texts) {
         EXPECT_GE(QFontMetrics(text->font()).height(), 28) << text->objectName().toStdString();
@@ -464,10 +492,149 @@ TEST_P(PresentationTest, HoldsAWidgetBesideThePlot) {
     EXPECT_FALSE(graphs->isVisible());
 }
 
+// With the graphs against time open, their four graphs stand beside the plot, two by two under
+// the readouts, each 1.5 times its box's drawing area (3990 x 2470 twips: 399 x 247 pixels), on
+// the screen and clear of the plot, the readouts and each other; both projectiles in each, their
+// paths at least 3 pixels wide. The plot leaves them room, at its proportions.
+TEST_P(PresentationTest, OpenGraphsStandBesideThePlot) {
+    Press(kCrossing);
+    OpenGraphs();
+    Enter();
+    const std::vector<QWidget*> graphs = ViewGraphs();
+    ASSERT_EQ(graphs.size(), 4u);
+    const QRect plotPlace = ViewPlot()->geometry();
+    EXPECT_EQ(plotPlace.left(), 0);
+    EXPECT_GE(plotPlace.width(), 960);
+    EXPECT_LT(plotPlace.width(), kPlotPixels.width());
+    EXPECT_NEAR(plotPlace.height(), plotPlace.width() * 5.0 / 6, 1);
+    const auto* strip = Child<QWidget>(form.get(), QStringLiteral("PresentationStrip"));
+    QRect readouts = Child<QWidget>(strip, QStringLiteral("PresentationLegend"))->geometry();
+    for (const QLabel* label : strip->findChildren<QLabel*>()) {
+        readouts |= label->geometry();
+    }
+    readouts.translate(strip->pos());
+    std::vector<QRect> places;
+    for (QWidget* graph : graphs) {
+        const QRect place(graph->mapTo(Window(), QPoint(0, 0)), graph->size());
+        const std::string name = graph->objectName().toStdString();
+        EXPECT_NEAR(place.width(), 399, 1) << name;
+        EXPECT_NEAR(place.height(), 247, 1) << name;
+        EXPECT_TRUE(Window()->rect().contains(place)) << name;
+        EXPECT_FALSE(place.intersects(plotPlace)) << name;
+        EXPECT_FALSE(place.intersects(readouts)) << name;
+        for (const QRect& other : places) {
+            EXPECT_FALSE(place.intersects(other)) << name;
+        }
+        places.push_back(place);
+        const QImage image = Grabbed(graph);
+        EXPECT_EQ(image.size(), place.size() * Ratio()) << name;
+        const std::map<QRgb, int> colours = ColoursOf(image);
+        for (const Rgb colour : kGraphColours) {
+            // Each path runs over at least two fifths of the time axis, about 140 pixels, 3 wide.
+            const QRgb rgb = RgbOf(colour);
+            EXPECT_GT(colours.count(rgb) ? colours.at(rgb) : 0, 300 * Ratio() * Ratio()) << name;
+        }
+    }
+    // vx: projectile 1's 10, level, across the middle column.
+    const QImage vx = Grabbed(graphs[2]);
+    const int column = vx.width() / 2;
+    const QRgb blue = RgbOf(kGraphColours[0]);
+    int run = 0;
+    int longest = 0;
+    for (int y = 0; y < vx.height(); ++y) {
+        run = vx.pixel(column, y) == blue ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_GE(longest, 3 * Ratio());
+}
+
+// The graphs follow their window: a move of the shared time (a key on the view's plot) and each
+// frame of a replay draw them again; G on the view's plot closes the window and takes them away,
+// the plot as without them, and G again brings them back, the view still in front.
+TEST_P(PresentationTest, GraphsFollowTheirWindow) {
+    Press(kCrossing);
+    OpenGraphs();
+    Enter();
+    ASSERT_EQ(ViewGraphs().size(), 4u);
+    const auto renders = [this] {
+        std::vector<QImage> images;
+        for (QWidget* graph : ViewGraphs()) {
+            images.push_back(Grabbed(graph));
+        }
+        return images;
+    };
+    const std::vector<QImage> atRest = renders();
+    Key(Qt::Key_Home); // the keyboard's probe, and the shared time, on projectile 1's launch
+    const std::vector<QImage> probed = renders();
+    ASSERT_EQ(probed.size(), 4u);
+    for (std::size_t n = 0; n < probed.size(); ++n) {
+        EXPECT_NE(probed[n], atRest[n]) << n;
+        EXPECT_GT(ColoursOf(probed[n]).count(RgbOf(kSharedTimeColour)), 0u) << n;
+    }
+    auto* replay = form->findChild<FlightReplay*>();
+    ASSERT_NE(replay, nullptr);
+    qint64 now = 0;
+    replay->SetClock([&now] { return now; });
+    Key(Qt::Key_R);
+    ASSERT_TRUE(replay->IsRunning());
+    std::vector<QImage> last = renders();
+    for (int frame = 1; frame <= 2; ++frame) {
+        now += 700;
+        replay->Frame();
+        const std::vector<QImage> shown = renders();
+        for (std::size_t n = 0; n < shown.size(); ++n) {
+            EXPECT_NE(shown[n], last[n]) << frame << ", " << n;
+        }
+        last = shown;
+    }
+    replay->Stop();
+
+    Key(Qt::Key_G);
+    EXPECT_EQ(form->findChild<MotionGraphsAid*>()->Window(), nullptr);
+    EXPECT_TRUE(ViewGraphs().empty());
+    EXPECT_EQ(ViewPlot()->geometry(), kPlotPixels);
+    EXPECT_TRUE(Shown());
+    Key(Qt::Key_G);
+    EXPECT_NE(form->findChild<MotionGraphsAid*>()->Window(), nullptr);
+    EXPECT_EQ(ViewGraphs().size(), 4u);
+    EXPECT_LT(ViewPlot()->width(), kPlotPixels.width());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Window()));
+    EXPECT_TRUE(ViewPlot()->hasFocus());
+}
+
 INSTANTIATE_TEST_SUITE_P(Projector, PresentationTest,
                          testing::Values(Screen{"ratio_1", "projector", 1.0},
                                          Screen{"ratio_2", "projector_hidpi", 2.0}),
                          test::RowName());
+
+// On a screen too small for graphs that can be read beside a plot that can (the graphs, 856
+// pixels wide, would leave the plot 168 of 1024, or 424 of 1280), the view with the graphs open
+// is the view without them.
+class SmallScreenTest : public PresentationTest {};
+
+TEST_P(SmallScreenTest, NoRoomNoGraphs) {
+    Press(kCrossing);
+    Enter();
+    const QRect without = ViewPlot()->geometry();
+    Key(Qt::Key_Escape);
+    ASSERT_FALSE(Shown());
+    OpenGraphs();
+    Enter();
+    EXPECT_TRUE(ViewGraphs().empty());
+    EXPECT_EQ(ViewPlot()->geometry(), without);
+}
+
+INSTANTIATE_TEST_SUITE_P(Small, SmallScreenTest,
+                         testing::Values(Screen{"xga", "xga", 1.0}, Screen{"hd", "hd_hidpi", 2.0}),
+                         test::RowName());
+
+// The graphs' zoom: 1.5 up to 1080 lines, then in proportion to the screen's height.
+TEST(PresentationGraphsZoomTest, OneAndAHalfOn1080LinesAndInProportionAbove) {
+    EXPECT_EQ(PresentationGraphsZoom(768), 1.5);
+    EXPECT_EQ(PresentationGraphsZoom(1080), 1.5);
+    EXPECT_EQ(PresentationGraphsZoom(1440), 2.0);
+    EXPECT_EQ(PresentationGraphsZoom(2160), 3.0);
+}
 
 // Esc or F5 in the view, from a form in a window at 100 % or 125 % or in full screen: back to the
 // form as it was, active, its plot focused; the program's zoom as it was.

@@ -181,6 +181,14 @@ void MotionGraphs::SetSharedTime(std::optional<double> t, int onProjectile) {
     ShowSharedTime();
 }
 
+QList<toolkit::PictureBox*> MotionGraphs::Graphs() const {
+    QList<toolkit::PictureBox*> boxes;
+    for (const Graph& graph : graphs) {
+        boxes << graph.box;
+    }
+    return boxes;
+}
+
 void MotionGraphs::DrawGraphs() {
     double start = press->Start;
     double end = press->End;
@@ -238,6 +246,7 @@ void MotionGraphs::ShowSharedTime() {
         const QString spoken = name + QStringLiteral(", ") + values;
         graph.box->SetDescription(spoken + QStringLiteral(". ") + shape, spoken);
     }
+    emit GraphsChanged();
 }
 
 void MotionGraphs::FillTable() {

@@ -10,6 +10,8 @@
 #include "ui/aids/motion_graphs_drawing.h"
 #include "ui/axis_format.h"
 
+#include <QList>
+
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -57,12 +59,17 @@ public:
     std::optional<double> SharedTime() const { return sharedTime; }
     // The projectile whose marks the keys walk, 1 or 2.
     int Projectile() const { return static_cast<int>(projectile) + 1; }
+    // The four graphs, x, y, vx and vy, each drawn on its box with its shared time's overlay:
+    // to draw them elsewhere from their records.
+    QList<toolkit::PictureBox*> Graphs() const;
 
 signals:
     // The user moved the shared time over a graph, with the mouse or the keys.
     void SharedTimeMoved(std::optional<double> t);
     // The user closed the window.
     void Closed();
+    // The graphs were drawn for a press, or their shared time was shown anew.
+    void GraphsChanged();
 
 protected:
     void Form_Unload() override;

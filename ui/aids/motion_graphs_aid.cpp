@@ -84,6 +84,7 @@ void MotionGraphsAid::Open() {
     hiddenWithForm = false;
     window->Show();
     window->activateWindow(); // its keys at once, as a desktop gives a new window the focus
+    emit WindowChanged();
 }
 
 void MotionGraphsAid::WindowClosed() {
@@ -92,6 +93,7 @@ void MotionGraphsAid::WindowClosed() {
     window = nullptr;
     hiddenWithForm = false;
     action->setChecked(false);
+    emit WindowChanged();
 }
 
 void MotionGraphsAid::GraphsMoved(std::optional<double> t) {

@@ -36,6 +36,10 @@ public:
     // The window while it is open, shown or hidden with the form; null while it is closed.
     MotionGraphs* Window() const;
 
+signals:
+    // The window was opened or closed: Window() tells which.
+    void WindowChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -61,7 +61,8 @@ PlotAids::PlotAids(toolkit::PictureBox& box, FlightReplay& flightReplay,
          {static_cast<Aid*>(encounter), static_cast<Aid*>(earlier), static_cast<Aid*>(dataCopy)}) {
         actions << aid->Actions();
     }
-    actions << aids.emplace_back(new PresentationView(box, replay, format, form))->Actions();
+    actions << aids.emplace_back(new PresentationView(box, replay, format, form, *motionGraphs))
+                   ->Actions();
 
     connect(keyboard, &KeyboardProbe::Moved, this, &PlotAids::TimeMoved);
     connect(mouse, &MouseProbe::Moved, this, &PlotAids::TimeMoved);

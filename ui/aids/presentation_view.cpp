@@ -11,6 +11,8 @@
 #include "toolkit/twips.h"
 #include "ui/actions.h"
 #include "ui/aids/colours.h"
+#include "ui/aids/motion_graphs.h"
+#include "ui/aids/motion_graphs_aid.h"
 #include "ui/aids/replay.h"
 #include "ui/forms/readouts.h"
 
@@ -62,6 +64,9 @@ constexpr double kJoin = 4;
 // in pixels of the drawing.
 constexpr double kDiamondGrowth = 2;
 constexpr double kHaloWidth = 1;
+// The graphs' zoom on a screen of kScreenLines: their paths, two pixels of the drawing, 3 pixels
+// wide; their texts 15 pixels high.
+constexpr double kGraphsZoom = 1.5;
 
 QColor Colour(Rgb rgb) {
     return toolkit::ColourOf(rgb);
@@ -187,6 +192,10 @@ PresentationLayout LayOutPresentation(QSize screen, int strip) {
             QRect(plot.width(), 0, screen.width() - plot.width(), screen.height()), zoom};
 }
 
+double PresentationGraphsZoom(int height) {
+    return std::max(kGraphsZoom, kGraphsZoom * height / kScreenLines);
+}
+
 namespace presentation {
 
 // The view's window, in full screen while shown; closed, the view goes back to the form.
@@ -294,8 +303,108 @@ private:
     bool earlier = false;
 };
 
-// Beside the plot: the legend, the readouts of the last press in large type, and a widget given
-// to stand beside the plot.
+// A graph of the window "Gráficas del movimiento" drawn again from its box's kept calls at a zoom
+// of its own, with the box's overlays.
+class Graph : public QWidget {
+public:
+    Graph(toolkit::PictureBox& graphBox, QWidget* parent)
+        : QWidget(parent)
+        , box(&graphBox) {
+        setObjectName(QStringLiteral("Presentation") + graphBox.objectName());
+        setAccessibleName(graphBox.accessibleName());
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    // Sized to the box's drawing area at `factor`.
+    void SetZoom(double factor) {
+        zoom = factor;
+        if (box) {
+            const toolkit::DrawingGeometry at = box->Geometry();
+            const QSizeF twips = QSizeF(at.Size()) * (toolkit::kTwipsPerPixel / at.Zoom());
+            setFixedSize((twips * (zoom / toolkit::kTwipsPerPixel)).toSize());
+        }
+        update();
+    }
+    void Changed() {
+        if (box && accessibleDescription() != box->accessibleDescription()) {
+            setAccessibleDescription(box->accessibleDescription());
+        }
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        if (!box) {
+            painter.fillRect(rect(), Qt::white);
+            return;
+        }
+        const toolkit::DrawingGeometry geometry(zoom, devicePixelRatioF(), size());
+        image.Update(box->Record(), box->ShownCallCount(), geometry,
+                     toolkit::ZoomedFont(toolkit::FormFont(), zoom));
+        painter.drawImage(QPoint(0, 0), image.Image());
+        for (const toolkit::Overlay* overlay : box->ShownOverlays()) {
+            painter.save();
+            painter.setClipRect(rect(), Qt::IntersectClip);
+            overlay->Paint(painter, geometry);
+            painter.restore();
+        }
+    }
+
+private:
+    QPointer<toolkit::PictureBox> box; // gone with its window
+    double zoom = 1;
+    toolkit::DrawingImage image;
+};
+
+// The four graphs against time, two by two; none while the graphs window is closed.
+class Graphs : public QWidget {
+public:
+    explicit Graphs(QWidget* parent)
+        : QWidget(parent)
+        , grid(new QGridLayout(this)) {
+        setObjectName(QStringLiteral("PresentationGraphs"));
+        setAccessibleName(QStringLiteral("Gráficas del movimiento"));
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    bool IsEmpty() const { return shown.empty(); }
+    // Those of `boxes`, in order; none for none.
+    void SetBoxes(const QList<toolkit::PictureBox*>& boxes) {
+        for (Graph* graph : shown) {
+            delete graph;
+        }
+        shown.clear();
+        for (toolkit::PictureBox* box : boxes) {
+            auto* graph = new Graph(*box, this);
+            const int n = static_cast<int>(shown.size());
+            grid->addWidget(graph, n / 2, n % 2);
+            shown.push_back(graph);
+        }
+        SetZoom(zoom);
+    }
+    void SetZoom(double factor) {
+        zoom = factor;
+        for (Graph* graph : shown) {
+            graph->SetZoom(zoom);
+        }
+    }
+    void SetSpacing(int pixels) { grid->setSpacing(pixels); }
+    void Changed() {
+        for (Graph* graph : shown) {
+            graph->Changed();
+        }
+    }
+
+private:
+    QGridLayout* grid;
+    std::vector<Graph*> shown;
+    double zoom = 1;
+};
+
+// Beside the plot: the legend, the readouts of the last press in large type, the graphs against
+// time, and a widget given to stand beside the plot.
 class Strip : public QWidget {
 public:
     explicit Strip(QWidget* parent)
@@ -320,23 +429,31 @@ public:
         }
         const char* const rows[] = {"Posición Horizontal Final", "Posición Vertical Final",
                                     "Ángulo Final", "Rapidez Final"};
-        for (int row = 0; row < 4; ++row) {
+        for (std::size_t row = 0; row < labels.size(); ++row) {
             auto* label = new QLabel(QString::fromUtf8(rows[row]), this);
             label->setObjectName(QStringLiteral("PresentationLabel%1").arg(row + 1));
-            grid->addWidget(label, 1 + 2 * row, 0, 1, 3);
-            for (int projectile = 0; projectile < 2; ++projectile) {
-                const int n = 2 * row + projectile;
+            labels[row] = label;
+            for (std::size_t projectile = 0; projectile < 2; ++projectile) {
+                const std::size_t n = 2 * row + projectile;
                 auto* value = new QLabel(this);
                 value->setObjectName(QStringLiteral("PresentationText%1").arg(12 + n));
                 value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 value->setTextInteractionFlags(Qt::NoTextInteraction);
-                grid->addWidget(value, 2 + 2 * row, 1 + projectile);
-                values[static_cast<std::size_t>(n)] = value;
+                values[n] = value;
             }
         }
         grid->setColumnStretch(1, 1);
         grid->setColumnStretch(2, 1);
         grid->setColumnMinimumWidth(0, 0);
+        PlaceReadouts();
+    }
+
+    // Each row's label over its values, or, `beside` them, on their line: shorter, wider.
+    void SetLabelsBeside(bool beside) {
+        if (beside != labelsBeside) {
+            labelsBeside = beside;
+            PlaceReadouts();
+        }
     }
 
     // The type, `pixels` high, of every text of the strip; the numbers bold.
@@ -345,6 +462,9 @@ public:
         setContentsMargins(pad, pad, pad, pad);
         beside->setSpacing(pad);
         legend->setFont(TypeOf(pixels));
+        if (graphs) {
+            graphs->SetSpacing(pad / 2);
+        }
         for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
             label->setFont(TypeOf(
                 pixels, label->objectName().startsWith(QLatin1String("PresentationNumber"))));
@@ -357,6 +477,16 @@ public:
         }
     }
     void SetEarlier(bool shown) { legend->SetEarlier(shown); }
+    // Puts the graphs under the readouts, shown or hidden, above a widget beside the plot.
+    void PutGraphs(Graphs* shown) {
+        graphs = shown;
+        beside->insertWidget(2, graphs);
+    }
+    // The size that it needs, its children as they are shown or hidden now.
+    QSize Needs() const {
+        beside->invalidate();
+        return minimumSizeHint();
+    }
     // Puts `widget` under the readouts, taking the room left; null for none.
     void SetBeside(QWidget* widget) {
         if (held) {
@@ -378,10 +508,30 @@ public:
     }
 
 private:
+    void PlaceReadouts() {
+        for (int row = 0; row < static_cast<int>(labels.size()); ++row) {
+            QLabel* label = labels[static_cast<std::size_t>(row)];
+            grid->removeWidget(label);
+            if (labelsBeside) {
+                grid->addWidget(label, 1 + row, 0);
+            } else {
+                grid->addWidget(label, 1 + 2 * row, 0, 1, 3);
+            }
+            for (int projectile = 0; projectile < 2; ++projectile) {
+                QLabel* value = values[static_cast<std::size_t>(2 * row + projectile)];
+                grid->removeWidget(value);
+                grid->addWidget(value, labelsBeside ? 1 + row : 2 + 2 * row, 1 + projectile);
+            }
+        }
+    }
+
     Legend* legend;
     QVBoxLayout* beside;
     QGridLayout* grid;
+    std::array<QLabel*, 4> labels{};
     std::array<QLabel*, 8> values{};
+    bool labelsBeside = false;
+    Graphs* graphs = nullptr;
     QWidget* held = nullptr;
 };
 
@@ -603,12 +753,13 @@ private:
 
 PresentationView::PresentationView(toolkit::PictureBox& pictureBox, FlightReplay& flightReplay,
                                    const toolkit::LocaleNumberFormat& numberFormat,
-                                   QWidget& mainForm)
+                                   QWidget& mainForm, MotionGraphsAid& graphsAid)
     : QObject(&mainForm)
     , box(pictureBox)
     , replay(flightReplay)
     , format(numberFormat)
-    , form(mainForm) {
+    , form(mainForm)
+    , motionGraphs(graphsAid) {
     setObjectName(QStringLiteral("PresentationView"));
     action = MakeAction(form, {.Name = "MenuPresentation",
                                .Text = QString::fromUtf8("Vista de presentación"),
@@ -616,6 +767,8 @@ PresentationView::PresentationView(toolkit::PictureBox& pictureBox, FlightReplay
                                .Checkable = true});
     action->setEnabled(false); // until a press draws
     connect(action, &QAction::triggered, this, [this] { IsShown() ? Leave() : Show(); });
+    connect(&motionGraphs, &MotionGraphsAid::WindowChanged, this,
+            &PresentationView::GraphsWindowChanged);
 }
 
 PresentationView::~PresentationView() = default;
@@ -646,6 +799,9 @@ void PresentationView::MakeWindow() {
     window = new presentation::Window(*this, form);
     plot = new presentation::Plot(*this, box, window);
     strip = new presentation::Strip(window);
+    graphs = new presentation::Graphs(strip);
+    strip->PutGraphs(graphs);
+    GraphsWindowChanged();
     window->resized = [this] {
         LayOut();
     };
@@ -664,7 +820,6 @@ void PresentationView::Show() {
         MakeWindow();
     }
     QScreen* screen = form.screen();
-    strip->SetType(TypePixels(screen->geometry().height()));
     strip->SetReadouts(ReadoutTexts(press->Readouts(), format));
     strip->SetEarlier(!press->Earlier().empty());
     lent = PlotActions();
@@ -713,6 +868,24 @@ void PresentationView::SetBeside(QWidget* widget) {
     }
 }
 
+void PresentationView::GraphsWindowChanged() {
+    if (!graphs) {
+        return; // the view's window, when made, asks
+    }
+    MotionGraphs* shown = motionGraphs.Window();
+    graphs->SetBoxes(shown ? shown->Graphs() : QList<toolkit::PictureBox*>());
+    if (shown) {
+        connect(shown, &MotionGraphs::GraphsChanged, graphs, [this] { graphs->Changed(); });
+    }
+    if (IsShown()) {
+        LayOut();
+        // The graphs window, opened, comes in front: the view stays in front of it.
+        window->raise();
+        window->activateWindow();
+        plot->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void PresentationView::Escape() {
     QKeyEvent shortcut(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
     shortcut.ignore();
@@ -746,8 +919,20 @@ void PresentationView::LayOut() {
     if (!window) {
         return;
     }
-    const PresentationLayout layout =
-        LayOutPresentation(window->size(), strip->minimumSizeHint().width());
+    const QSize room = window->size();
+    strip->SetType(TypePixels(room.height()));
+    graphs->SetZoom(PresentationGraphsZoom(room.height()));
+    graphs->setVisible(!graphs->IsEmpty());
+    // The graphs widen the strip: the readouts' labels go beside their values to leave them height.
+    strip->SetLabelsBeside(!graphs->IsEmpty());
+    if (!graphs->IsEmpty()) {
+        const QSize needs = strip->Needs();
+        if (needs.height() > room.height() || room.width() - needs.width() < room.width() / 2) {
+            graphs->hide(); // no room for them to be read
+            strip->SetLabelsBeside(false);
+        }
+    }
+    const PresentationLayout layout = LayOutPresentation(room, strip->Needs().width());
     plot->SetZoom(layout.Zoom);
     plot->setGeometry(layout.Plot);
     strip->setGeometry(layout.Strip);

@@ -19,8 +19,10 @@ class PictureBox;
 namespace quiravel::ui {
 
 class FlightReplay;
+class MotionGraphsAid;
 
 namespace presentation {
+class Graphs;
 class Plot;
 class Strip;
 class Window;
@@ -38,6 +40,11 @@ struct PresentationLayout {
 };
 PresentationLayout LayOutPresentation(QSize screen, int strip);
 
+// The zoom of the graphs against time beside the plot on a screen `height` pixels high: 1.5 on
+// 1080 lines and in proportion on more, never less, which makes their paths 3 pixels wide and
+// their numbers 15 pixels high.
+double PresentationGraphsZoom(int height);
+
 // "Vista de presentación" (F5 on the focused plot, and its entry of the plot's context menu), for
 // a class that reads the plot from the back of the room: the plot alone in a window of its own, in
 // full screen on the form's screen, drawn again from the picture box's kept calls at that size (not
@@ -50,13 +57,19 @@ PresentationLayout LayOutPresentation(QSize screen, int strip);
 // arrows, Home, End, Space, Esc) go to the form's plot. Esc that nothing there takes, or F5, goes
 // back to the form, with the focus on its plot, the form's zoom and full screen as they were.
 //
-// A widget can stand beside the plot while the view is shown (SetBeside), below the readouts in
-// the strip: the window "Gráficas del movimiento" puts its graphs there.
+// While the window "Gráficas del movimiento" is open, its four graphs stand in the strip below
+// the readouts, two by two, drawn again from their boxes' kept calls at PresentationGraphsZoom
+// with their shared time's overlay, and follow them; the plot shrinks to leave them room, and the
+// readouts' labels stand on their values' lines to leave them height. Where that would leave the
+// plot less than half the screen's width, or the strip is not high enough, there is no room for
+// graphs that can be read and none are shown. A widget can stand beside the plot too
+// (SetBeside), below them.
 class PresentationView : public QObject, public Aid {
     Q_OBJECT
 public:
     PresentationView(toolkit::PictureBox& box, FlightReplay& replay,
-                     const toolkit::LocaleNumberFormat& format, QWidget& form);
+                     const toolkit::LocaleNumberFormat& format, QWidget& form,
+                     MotionGraphsAid& motionGraphs);
     ~PresentationView() override;
 
     QList<QAction*> Actions() override { return {action}; }
@@ -87,6 +100,8 @@ private:
     void Refresh();
     void MakeWindow();
     void LayOut();
+    // The graphs window was opened or closed.
+    void GraphsWindowChanged();
     // The form's plot's entries, but for the form's own (its zoom and full screen).
     QList<QAction*> PlotActions() const;
 
@@ -94,11 +109,13 @@ private:
     FlightReplay& replay;
     const toolkit::LocaleNumberFormat& format;
     QWidget& form;
+    MotionGraphsAid& motionGraphs;
     QAction* action = nullptr;
     const PressAnalysis* press = nullptr;
     presentation::Window* window = nullptr; // made when first shown
     presentation::Plot* plot = nullptr;
     presentation::Strip* strip = nullptr;
+    presentation::Graphs* graphs = nullptr;
     QPointer<QWidget> beside;
     QList<QAction*> lent; // the plot's entries, while the view shows them
 };

@@ -1,12 +1,12 @@
 #include "toolkit/clipboard_guard.h"
 
+#include "toolkit/module.h"
 #include "toolkit/selection_probe.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPluginLoader>
 #include <QPointer>
 #include <QStringList>
 #include <QStyleHints>
@@ -25,29 +24,12 @@
 namespace quiravel::toolkit {
 namespace {
 
-// The probe module, loaded at the first call and kept with its loader until the program ends; null
-// when it is found nowhere or does not load.
+// The probe module, loaded at the first call and kept until the program ends; null when it is
+// found nowhere or does not load.
 SelectionProbe* LoadedProbe() {
-    static SelectionProbe* probe = [] {
-        const QString app = QCoreApplication::applicationDirPath();
-        // Beside the program in the build tree, in its library folder once installed, or in a
-        // folder the caller added to the library paths.
-        QStringList folders{app, app + QStringLiteral("/" QUIRAVEL_SELECTION_PROBE_DIR)};
-        folders += QCoreApplication::libraryPaths();
-        for (const QString& folder : folders) {
-            const QString file = folder + QStringLiteral("/" QUIRAVEL_SELECTION_PROBE_FILE);
-            if (!QFileInfo::exists(file)) {
-                continue;
-            }
-            auto* loader = new QPluginLoader(file);
-            if (auto* found = qobject_cast<SelectionProbe*>(loader->instance())) {
-                return found;
-            }
-            delete loader;
-        }
-        return static_cast<SelectionProbe*>(nullptr);
-    }();
-    return probe;
+    QString error;
+    return qobject_cast<SelectionProbe*>(
+        LoadModule(QStringLiteral(QUIRAVEL_SELECTION_PROBE_FILE), error));
 }
 
 // The event filter of every guarded box, one for the application.

@@ -1,46 +1,15 @@
 #include "toolkit/sound_output.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QPluginLoader>
-#include <QStringList>
+#include "toolkit/module.h"
 
 namespace quiravel::toolkit {
 
 namespace {
 
-// The module, loaded once and kept, its loader never deleted: objects of it may live until the
-// program ends.
+// The module's device, loaded once and kept for the program's life.
 SoundDevice* Device(QString& error) {
-    // Both kept for the program's life: the module stays loaded while its device is in use.
-    static QPluginLoader* loader = nullptr;
-    static SoundDevice* device = nullptr;
-    if (device) {
-        return loader ? device : nullptr;
-    }
-    const QString app = QCoreApplication::applicationDirPath();
-    // Beside the program in the build tree, in its library folder once installed, or in a folder
-    // the caller added to the library paths.
-    QStringList folders{app, app + QStringLiteral("/" QUIRAVEL_SOUND_MODULE_DIR)};
-    folders += QCoreApplication::libraryPaths();
-    for (const QString& folder : folders) {
-        const QString file = folder + QStringLiteral("/" QUIRAVEL_SOUND_MODULE_FILE);
-        if (!QFileInfo::exists(file)) {
-            continue;
-        }
-        auto* candidate = new QPluginLoader(file);
-        if (auto* found = qobject_cast<SoundDevice*>(candidate->instance())) {
-            loader = candidate;
-            device = found;
-            return device;
-        }
-        error = candidate->errorString();
-        delete candidate;
-    }
-    if (error.isEmpty()) {
-        error = QStringLiteral("no " QUIRAVEL_SOUND_MODULE_FILE " in ") + folders.join(u", ");
-    }
-    return nullptr;
+    return qobject_cast<SoundDevice*>(
+        LoadModule(QStringLiteral(QUIRAVEL_SOUND_MODULE_FILE), error));
 }
 
 } // namespace

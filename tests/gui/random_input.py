@@ -44,13 +44,15 @@ PRESS_KEYS = ["space", "Return", "KP_Enter", "shift+space"]
 # The keypad's 0 is left out: with NumLock off, as on this X server, it is another key.
 ZOOM_KEYS = ["ctrl+plus", "ctrl+equal", "ctrl+KP_Add", "ctrl+minus", "ctrl+KP_Subtract",
              "ctrl+0"]
+# No key that opens a window of its own, which takes the focus: F1 (the list of keys), and on the
+# focused plot G (the graphs against time) and F5 (the presentation view).
 NEUTRAL_KEYS = (
-    list("abcdefghijklmnopqrstuvwxyzABCXYZ0123456789-+.,;:/*eE'\"!?()[]{}<>=_#$%&@^|~`\\")
+    list("abcdefhijklmnopqrstuvwxyzABCXYZ0123456789-+.,;:/*eE'\"!?()[]{}<>=_#$%&@^|~`\\")
     + ["BackSpace", "Delete", "Home", "End", "Prior", "Next", "Escape", "Insert",
        "shift+Home", "shift+End", "shift+Insert", "shift+Delete", "ctrl+Insert",
        "ctrl+a", "ctrl+c", "ctrl+x", "ctrl+v", "ctrl+z", "ctrl+y", "ctrl+shift+z",
        "ctrl+BackSpace", "ctrl+Delete", "ctrl+Home", "ctrl+End", "alt+a", "alt+c", "alt+s",
-       "alt+r", "ctrl+q", "ctrl+w", "F1", "F2", "F5", "F12"])
+       "alt+r", "ctrl+q", "ctrl+w", "F2", "F12"])
 
 # Pieces of text to paste: digits and signs, accents, other scripts and directions, combining
 # marks, joiners and direction overrides, astral characters, control characters.

@@ -5,6 +5,7 @@
 
 #include "toolkit/overlay.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/picture_box_accessible.h"
 #include "toolkit/zoom.h"
 #include "ui/aids/plot_points.h"
 
@@ -145,6 +146,32 @@ void Repaint(benchmark::State& state, const BenchInput& input, const char* overl
     toolkit::Zoom::Instance().Reset();
 }
 
+// From an action to the screen reader's announcement of it: T switched from its menu entry, each
+// iteration until its announcement is made, without the repaint that follows.
+void Announcement(benchmark::State& state, const BenchInput& input) {
+    const Lesson lesson = LessonAt(state, input, 100);
+    if (!lesson) {
+        toolkit::Zoom::Instance().Reset();
+        return;
+    }
+    QAction* timeMarks = lesson.Action("MenuTimeMarks");
+    lesson.points->Points(); // worked out already
+    int announced = toolkit::AnnouncedIn(*lesson.form).Count;
+    for (auto _ : state) {
+        timeMarks->trigger();
+        const int now = toolkit::AnnouncedIn(*lesson.form).Count;
+        if (now != announced + 1) {
+            state.SkipWithError("the switch was not announced");
+            break;
+        }
+        announced = now;
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(); // the repaint, not timed
+        state.ResumeTiming();
+    }
+    toolkit::Zoom::Instance().Reset();
+}
+
 void Register(const std::string& name, const BenchInput& input,
               std::function<void(benchmark::State&)> body) {
     benchmark::RegisterBenchmark((name + '/' + input.name).c_str(), [body](
@@ -182,6 +209,8 @@ void RegisterLessonBenchmarks() {
                          });
             }
         }
+        Register("lesson_announcement", input,
+                 [&input](benchmark::State& state) { Announcement(state, input); });
         Register("lesson_first_switch", input,
                  [&input](benchmark::State& state) { FirstSwitch(state, input); });
         for (const Aid& aid : aids) {

@@ -390,6 +390,10 @@ void PictureBox::ShowContextMenu(const QPoint& globalPosition, bool fromKeyboard
             submenu->setFont(font);
         }
     }
+    // Said as it opens: a screen reader reads the entry that takes the focus, not a popup's name.
+    if (!menuName.isEmpty()) {
+        AnnounceInWindow(*this, menuName);
+    }
     menu->popup(globalPosition);
     if (fromKeyboard) {
         const QList<QAction*> entries = menu->actions();

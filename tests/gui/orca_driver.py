@@ -283,6 +283,8 @@ PROBE_STEPS = [
 KEYS_FIRST_ROW = "Tab, Mayús+Tab"
 # The first entry of the plot's menu, enabled on the test's screen.
 MENU_FIRST_ENTRY = "Ampliar"
+# The plot's menu's name, said as it opens (ui/forms/form1.cpp).
+MENU_NAME = "Menú de la gráfica"
 # The graphs against time, opened with G on the plot, the graph of x focused: Home puts the shared
 # time on projectile 1's launch at 0, where projectile 2 is at x = -25, then Right on the time
 # mark at 0.1, where projectile 1 is at x = 10 * 0.1 = 1 and projectile 2 still at -25 (dropped).
@@ -418,13 +420,15 @@ class Walk:
             self.keys.key("Escape")
         self.speech.wait_for(mark, mentions("Gráfica chart"), "the plot again")
 
-    # Shift+F10 opens the plot's menu with its first entry active, which Orca reads (Orca 43 says
-    # nothing of a Qt popup menu's own name); Esc closes it, back on the plot.
+    # Shift+F10 opens the plot's menu, announced by its name (Orca 43 says nothing of a Qt popup
+    # menu's own name), with its first entry active, which Orca reads; Esc closes it, back on the
+    # plot.
     def plot_menu(self):
         mark = self.speech.mark()
         self.keys.key("shift+F10")
         try:
-            self.speech.wait_for(mark, said(MENU_FIRST_ENTRY), "the menu's first entry")
+            self.speech.wait_for(mark, lambda texts: mentions(MENU_NAME)(texts) and
+                                 said(MENU_FIRST_ENTRY)(texts), "the menu's name and first entry")
         finally:
             self.keys.key("Escape")
             time.sleep(SETTLE_SECONDS)

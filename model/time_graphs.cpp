@@ -133,12 +133,15 @@ std::vector<TimeSample> TimeSeries(const ProjectileLaunch& p, const SimulationIn
 }
 
 std::optional<FlightResults> ResultsOf(const ProjectileLaunch& p, int finalTime) {
-    const FlightMarks keyPoints = KeyPoints(p, finalTime);
-    if (keyPoints.empty()) {
+    return ResultsFrom(KeyPoints(p, finalTime));
+}
+
+std::optional<FlightResults> ResultsFrom(const FlightMarks& marks) {
+    if (marks.empty()) {
         return std::nullopt;
     }
     FlightResults results;
-    for (const FlightMark& mark : keyPoints) {
+    for (const FlightMark& mark : marks) {
         switch (mark.Kind) {
         case MarkKind::HighestPoint:
             results.Highest = mark.State;

@@ -80,6 +80,9 @@ struct TimeGraphs {
 
 // The results of a flight from its key points; nothing when it does not fly.
 std::optional<FlightResults> ResultsOf(const ProjectileLaunch& p, int finalTime);
+// The same from marks of the flight that hold its key points (KeyPoints or MarksOf); nothing when
+// there are none, as for a flight that does not fly.
+std::optional<FlightResults> ResultsFrom(const FlightMarks& marks);
 
 // Everything above for a press: the sweep from SweepStartTime(input) to input.FinalTime, each
 // projectile's series and results, and the nearest approach (NearestApproachOf).

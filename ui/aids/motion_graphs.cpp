@@ -46,34 +46,6 @@ std::array<ProjectileLaunch, 2> LaunchesOf(const SimulationInput& input) {
     return {input.Projectile1, input.Projectile2};
 }
 
-// A flight's results from its marks, which hold its key points; nothing when it does not fly.
-std::optional<FlightResults> ResultsFrom(const FlightMarks& marks) {
-    if (marks.empty()) {
-        return std::nullopt;
-    }
-    FlightResults results;
-    for (const FlightMark& mark : marks) {
-        switch (mark.Kind) {
-        case MarkKind::HighestPoint:
-            results.Highest = mark.State;
-            break;
-        case MarkKind::BackToLaunchHeight:
-            results.BackToLaunchHeight = mark.State;
-            break;
-        case MarkKind::CrossesZero:
-            results.CrossesZero.push_back(mark.State);
-            break;
-        case MarkKind::Final:
-            results.Final = mark.State;
-            break;
-        case MarkKind::Launch:
-        case MarkKind::TimeMark:
-            break;
-        }
-    }
-    return results;
-}
-
 // Shot `shot` of the press against time: the series at the sweep's steps, the results from the
 // analysis's marks, and for the press itself its nearest approach.
 TimeGraphs GraphsOf(const PressAnalysis& press, int shot) {

@@ -8,6 +8,7 @@
 #include "ui/aids/flight_sound.h"
 #include "ui/forms/form1.h"
 
+#include "heard.h"
 #include "main_form.h"
 #include "replay_driver.h"
 #include "support/cases.h"
@@ -322,13 +323,7 @@ protected:
     }
     // What the form said last, if it is new: the last text announced in its window (as in
     // tests/ui/plot_lesson_test.cpp).
-    void Heard() {
-        const toolkit::Announced now = toolkit::AnnouncedIn(*form);
-        if (now.Count != heardCount) {
-            utterances.push_back(now.Last);
-        }
-        heardCount = now.Count;
-    }
+    void Heard() { test::TakeHeard(*form, heardCount, utterances); }
     // R, then a frame every 16 ms at the real time since R until `ms` have passed; `during` is
     // called at each frame with that time.
     void Replay(qint64 ms, const std::function<void(qint64)>& during = {}) {

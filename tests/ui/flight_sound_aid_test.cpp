@@ -10,6 +10,7 @@
 #include "ui/aids/flight_sound.h"
 #include "ui/forms/form1.h"
 
+#include "heard.h"
 #include "main_form.h"
 #include "replay_driver.h"
 #include "support/actions.h"
@@ -71,13 +72,7 @@ protected:
     }
     // What the form said last, if it is new: the last text announced in its window (as in
     // plot_lesson_test.cpp).
-    void Heard() {
-        const toolkit::Announced now = toolkit::AnnouncedIn(*form);
-        if (now.Count != heardCount) {
-            utterances.push_back(now.Last);
-        }
-        heardCount = now.Count;
-    }
+    void Heard() { test::TakeHeard(*form, heardCount, utterances); }
     void ExpectUnavailable() {
         for (const QAction* entry : {sounding, listen}) {
             SCOPED_TRACE(entry->objectName().toStdString());

@@ -24,6 +24,7 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/picture_box_accessible.h"
 
+#include "heard.h"
 #include "main_form.h"
 #include "replay_driver.h"
 #include "support/actions.h"
@@ -120,13 +121,7 @@ protected:
     }
     // What the form said last, if it is new: the last text announced in its window (see
     // toolkit/picture_box_accessible.h), one for each announcement.
-    void Heard() {
-        const toolkit::Announced now = toolkit::AnnouncedIn(*form);
-        if (now.Count != heardCount) {
-            utterances.push_back(now.Last);
-        }
-        heardCount = now.Count;
-    }
+    void Heard() { test::TakeHeard(*form, heardCount, utterances); }
     std::vector<QString> utterances;
     int heardCount = 0;
 

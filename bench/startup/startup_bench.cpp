@@ -5,7 +5,9 @@
 // callgrind, up to that report, when valgrind is installed. Prints the medians and their ratios,
 // and on X (xcb), the platform the program runs on, whether they are within the targets: 1.15 x
 // the time, 1.1 x the memory, 1.10 x the instructions. On another platform (offscreen, that of the
-// tests) the figures are for information.
+// tests) the figures are for information. Beside them, also for information, a window of the
+// main form's controls as Qt makes them, without the program (controls_window.cpp): what the
+// controls shown at the start cost by themselves.
 //
 //   quiravel_startup_bench [rounds [counted]]
 //
@@ -181,13 +183,17 @@ int main(int argc, char* argv[]) {
     const std::string platform = std::getenv("QT_QPA_PLATFORM");
     Probe bare{"bare Qt window", Beside(argv[0], "quiravel_bare_window"), {}, {}, {}};
     Probe program{"quiravel", Beside(argv[0], "quiravel_program_probe"), {}, {}, {}};
+    // For information: the main form's controls as Qt makes them, without the program.
+    Probe controls{"form's controls", Beside(argv[0], "quiravel_controls_window"), {}, {}, {}};
+    Probe* const probes[] = {&bare, &controls, &program};
 
-    // Warm the page cache and fontconfig's cache, then alternate so that both meet the same
+    // Warm the page cache and fontconfig's cache, then alternate so that all meet the same
     // machine.
-    StartOnce(bare.path);
-    StartOnce(program.path);
+    for (const Probe* probe : probes) {
+        StartOnce(probe->path);
+    }
     for (int round = 0; round < rounds; ++round) {
-        for (Probe* probe : {&bare, &program}) {
+        for (Probe* probe : probes) {
             const Start start = StartOnce(probe->path);
             probe->milliseconds.push_back(start.milliseconds);
             probe->residentKiB.push_back(static_cast<double>(start.residentKiB));
@@ -196,7 +202,7 @@ int main(int argc, char* argv[]) {
     const std::optional<std::string> valgrind = counted > 0 ? OnPath("valgrind") : std::nullopt;
     if (valgrind) {
         for (int round = 0; round < counted; ++round) {
-            for (Probe* probe : {&bare, &program}) {
+            for (Probe* probe : probes) {
                 probe->instructions.push_back(CountInstructions(*valgrind, probe->path));
             }
         }
@@ -209,7 +215,7 @@ int main(int argc, char* argv[]) {
     }
     std::printf(":\n");
     std::printf("%-16s %14s %16s %14s\n", "", "to first frame", "resident memory", "instructions");
-    for (const Probe* probe : {&bare, &program}) {
+    for (const Probe* probe : probes) {
         std::printf("%-16s %11.1f ms %12.0f KiB", probe->name, Median(probe->milliseconds),
                     Median(probe->residentKiB));
         if (valgrind) {
@@ -221,11 +227,17 @@ int main(int argc, char* argv[]) {
     const double memoryRatio = Median(program.residentKiB) / Median(bare.residentKiB);
     const double instructionRatio =
         valgrind ? Median(program.instructions) / Median(bare.instructions) : 0;
-    std::printf("%-16s %12.2f x %14.2f x", "ratio", timeRatio, memoryRatio);
-    if (valgrind) {
-        std::printf(" %12.2f x", instructionRatio);
-    }
-    std::printf("\n");
+    const auto printRatios = [&](const char* name, const Probe& probe) {
+        std::printf("%-16s %12.2f x %14.2f x", name,
+                    Median(probe.milliseconds) / Median(bare.milliseconds),
+                    Median(probe.residentKiB) / Median(bare.residentKiB));
+        if (valgrind) {
+            std::printf(" %12.2f x", Median(probe.instructions) / Median(bare.instructions));
+        }
+        std::printf("\n");
+    };
+    printRatios("controls ratio", controls);
+    printRatios("ratio", program);
     if (platform == kTargetPlatform) {
         const bool met = timeRatio <= kTimeTarget && memoryRatio <= kMemoryTarget &&
                          (!valgrind || instructionRatio <= kInstructionTarget);

@@ -3,10 +3,10 @@
 #include "bench/inputs.h"
 
 #include "model/encounter.h"
-#include "model/settings.h"
 #include "ui/forms/form1.h"
 
 #include "support/actions.h"
+#include "support/setting_bars.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,10 +15,8 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTest>
 
-#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,10 +43,7 @@ void CopyData(benchmark::State& state, const BenchInput& bench) {
         state.SkipWithError("the main form was not shown");
         return;
     }
-    const SettingValues values = SettingValuesOf(bench.input);
-    for (std::size_t n = 0; n < values.size(); ++n) {
-        form->findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(n + 1))->setValue(values[n]);
-    }
+    test::SetBars(*form, bench.input);
     form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QAction* copy =
         test::ActionNamed(*form->findChild<QWidget*>(QStringLiteral("Picture1")), "Copiar datos");

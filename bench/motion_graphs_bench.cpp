@@ -8,7 +8,7 @@
 #include "model/extents.h"
 #include "model/press_analysis.h"
 
-#include "model/settings.h"
+#include "support/setting_bars.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picture_box.h"
 #include "ui/aids/motion_graphs.h"
@@ -20,10 +20,8 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTest>
 
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,10 +119,7 @@ void SharedTimeBoth(benchmark::State& state, const BenchInput& input, bool onGra
         state.SkipWithError("the main form was not shown");
         return;
     }
-    const SettingValues values = SettingValuesOf(input.input);
-    for (std::size_t n = 0; n < values.size(); ++n) {
-        form->findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(n + 1))->setValue(values[n]);
-    }
+    test::SetBars(*form, input.input);
     form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     auto* plot = form->findChild<toolkit::PictureBox*>(QStringLiteral("Picture1"));
     form->findChild<QAction*>(QStringLiteral("MenuMotionGraphs"))->trigger();

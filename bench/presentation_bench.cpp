@@ -7,7 +7,7 @@
 
 #include "bench/inputs.h"
 
-#include "model/settings.h"
+#include "support/setting_bars.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/zoom.h"
 #include "ui/forms/form1.h"
@@ -20,12 +20,10 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -88,10 +86,7 @@ std::unique_ptr<ui::Form1> PlotOn(benchmark::State& state, const char* name) {
         state.SkipWithError("the main form was not shown");
         return nullptr;
     }
-    const SettingValues values = SettingValuesOf(kInputs[0].input);
-    for (std::size_t n = 0; n < values.size(); ++n) {
-        form->findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(n + 1))->setValue(values[n]);
-    }
+    test::SetBars(*form, kInputs[0].input);
     form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     form->findChild<toolkit::PictureBox*>(QStringLiteral("Picture1"))->setFocus();
     QTest::keyClick(form->windowHandle(), Qt::Key_T);

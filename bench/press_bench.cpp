@@ -7,17 +7,16 @@
 #include "ui/forms/form1.h"
 
 #include "support/actions.h"
+#include "support/setting_bars.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -37,14 +36,6 @@ protected:
         return false;
     }
 };
-
-// Moves HScroll1 to HScroll11 to the settings that make the input.
-void SetBars(QWidget& form, const SimulationInput& input) {
-    const SettingValues values = SettingValuesOf(input);
-    for (std::size_t n = 0; n < values.size(); ++n) {
-        form.findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(n + 1))->setValue(values[n]);
-    }
-}
 
 } // namespace
 
@@ -68,7 +59,7 @@ void Press(benchmark::State& state, const BenchInput& bench, const PressSetup& s
         state.SkipWithError("the main form was not shown");
         return;
     }
-    SetBars(*form, bench.input);
+    test::SetBars(*form, bench.input);
     if (SettingValuesOf(form->Input()) != SettingValuesOf(bench.input)) {
         state.SkipWithError("the scroll bars do not hold the input");
         return;
@@ -83,10 +74,10 @@ void Press(benchmark::State& state, const BenchInput& bench, const PressSetup& s
     // them.
     const auto pressEarlier = [&] {
         for (const SimulationInput& press : EarlierPresses(bench.input, setup.earlier)) {
-            SetBars(*form, press);
+            test::SetBars(*form, press);
             aceptar->click();
         }
-        SetBars(*form, bench.input);
+        test::SetBars(*form, bench.input);
     };
     if (setup.keep) {
         action("Conservar disparos anteriores")->trigger();

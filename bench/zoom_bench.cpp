@@ -2,7 +2,7 @@
 
 #include "bench/inputs.h"
 
-#include "model/settings.h"
+#include "support/setting_bars.h"
 #include "toolkit/zoom.h"
 
 #include <benchmark/benchmark.h>
@@ -12,11 +12,8 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <cstddef>
 
 namespace quiravel::bench {
 
@@ -57,10 +54,7 @@ std::unique_ptr<ui::Form1> PlotOnScreen(benchmark::State& state, const char* nam
         state.SkipWithError("the main form was not shown");
         return nullptr;
     }
-    const SettingValues values = SettingValuesOf(input);
-    for (std::size_t n = 0; n < values.size(); ++n) {
-        form->findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(n + 1))->setValue(values[n]);
-    }
+    test::SetBars(*form, input);
     form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
 
     toolkit::Zoom& zoom = toolkit::Zoom::Instance();

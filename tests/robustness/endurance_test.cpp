@@ -2,6 +2,7 @@
 // forms closed and loaded again from the title form. Neither may leave widgets or memory behind.
 
 #include "robustness/press_invariants.h"
+#include "support/setting_bars.h"
 
 #include "ui/forms/form1.h"
 #include "ui/forms/form2.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -75,9 +75,7 @@ void LetTheLoopRun() {
 // lets the form repaint. Returns whether the input can be plotted.
 bool Press(Form1* form, std::uint64_t index) {
     const SettingValues values = test::SeededSettingValues(kSeed, index);
-    for (std::size_t n = 0; n < values.size(); ++n) {
-        Child<QScrollBar>(form, QStringLiteral("HScroll%1").arg(n + 1))->setValue(values[n]);
-    }
+    EXPECT_TRUE(test::SetBars(*form, values));
     QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("Command1")), Qt::LeftButton);
     LetTheLoopRun();
     return !test::MustBeRefused(InputOf(values));

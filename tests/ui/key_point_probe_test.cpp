@@ -13,13 +13,13 @@
 #include "ui/forms/form1.h"
 
 #include "model/marks.h"
-#include "model/settings.h"
 #include "toolkit/format.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/zoom.h"
 
 #include "main_form.h"
 #include "support/cases.h"
+#include "support/setting_bars.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,6 @@
 #include <QHelpEvent>
 #include <QLineF>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 
@@ -92,11 +91,7 @@ protected:
     }
 
     void Press(const SimulationInput& input) {
-        const SettingValues values = SettingValuesOf(input);
-        for (std::size_t n = 0; n < values.size(); ++n) {
-            Child<QScrollBar>(form.get(), QStringLiteral("HScroll%1").arg(n + 1))
-                ->setValue(values[n]);
-        }
+        EXPECT_TRUE(test::SetBars(*form, input));
         Child<QPushButton>(form.get(), QStringLiteral("Command1"))->click();
     }
 

@@ -44,6 +44,7 @@
 #include "replay_driver.h"
 #include "support/actions.h"
 #include "support/pixel_differences.h"
+#include "support/setting_bars.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,6 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
@@ -171,10 +171,7 @@ protected:
     QAction* CopyData() const { return Action("Copiar datos"); }
 
     static void Set(Form1& on, const SimulationInput& input) {
-        const SettingValues values = SettingValuesOf(input);
-        for (std::size_t n = 0; n < values.size(); ++n) {
-            Child<QScrollBar>(&on, QStringLiteral("HScroll%1").arg(n + 1))->setValue(values[n]);
-        }
+        EXPECT_TRUE(test::SetBars(on, input));
     }
     static void Press(Form1& on, const SimulationInput& input) {
         Set(on, input);

@@ -24,7 +24,6 @@
 #include "ui/aids/replay.h"
 #include "ui/forms/form1.h"
 
-#include "model/settings.h"
 #include "model/surface.h"
 #include "toolkit/drawing_geometry.h"
 #include "toolkit/drawing_record.h"
@@ -36,6 +35,7 @@
 #include "main_form.h"
 #include "support/actions.h"
 #include "support/cases.h"
+#include "support/setting_bars.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -157,11 +156,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     void Press(const SimulationInput& input) {
-        const SettingValues values = SettingValuesOf(input);
-        for (std::size_t n = 0; n < values.size(); ++n) {
-            Child<QScrollBar>(form.get(), QStringLiteral("HScroll%1").arg(n + 1))
-                ->setValue(values[n]);
-        }
+        EXPECT_TRUE(test::SetBars(*form, input));
         Child<QPushButton>(form.get(), QStringLiteral("Command1"))->click();
         plot->setFocus();
     }
@@ -659,10 +654,7 @@ TEST_P(WayBackTest, BackToWhereTheFormWas) {
             [&] { return form->geometry() == test::ScreenNamed("projector")->geometry(); },
             test::kPatienceMs));
     }
-    const SettingValues values = SettingValuesOf(kCrossing);
-    for (std::size_t n = 0; n < values.size(); ++n) {
-        Child<QScrollBar>(form.get(), QStringLiteral("HScroll%1").arg(n + 1))->setValue(values[n]);
-    }
+    EXPECT_TRUE(test::SetBars(*form, kCrossing));
     Child<QPushButton>(form.get(), QStringLiteral("Command1"))->click();
     auto* plot = Child<toolkit::PictureBox>(form.get(), QStringLiteral("Picture1"));
     plot->setFocus();

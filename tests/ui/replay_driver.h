@@ -4,12 +4,12 @@
 // the replay started with R on the focused plot or from its action, and its clock moved only when
 // the test moves it, so that every frame shows what the test chose.
 
-#include "model/settings.h"
 #include "toolkit/picture_box.h"
 #include "ui/aids/replay.h"
 #include "ui/forms/form1.h"
 
 #include "support/actions.h"
+#include "support/setting_bars.h"
 #include "support/widget_helpers.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +21,8 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTest>
 
-#include <cstddef>
 #include <optional>
 
 namespace quiravel::test {
@@ -42,12 +40,7 @@ public:
         replay->SetClock([this] { return now; });
     }
 
-    void Set(const SimulationInput& input) {
-        const SettingValues values = SettingValuesOf(input);
-        for (std::size_t n = 0; n < values.size(); ++n) {
-            Child<QScrollBar>(&form, QStringLiteral("HScroll%1").arg(n + 1))->setValue(values[n]);
-        }
-    }
+    void Set(const SimulationInput& input) { EXPECT_TRUE(SetBars(form, input)); }
     void Press() {
         QTest::mouseClick(Child<QPushButton>(&form, QStringLiteral("Command1")), Qt::LeftButton);
     }

@@ -38,8 +38,6 @@ public:
                             std::string& error) = 0;
     // Makes a resting stream pull again; nothing when it pulls already.
     virtual void Wake() = 0;
-    // Fades out over `frames` of what the pull gives, then rests.
-    virtual void FadeOut(std::size_t frames) = 0;
     // Seconds from a frame pulled now to its being heard, as the server last told.
     virtual double LatencySeconds() const = 0;
     // How often the stream ran dry while it was meant to play.
@@ -59,5 +57,5 @@ public:
 
 } // namespace quiravel::toolkit
 
-#define QUIRAVEL_SOUND_DEVICE_IID "io.github.quiravel.SoundDevice/1"
+#define QUIRAVEL_SOUND_DEVICE_IID "io.github.quiravel.SoundDevice/2"
 Q_DECLARE_INTERFACE(quiravel::toolkit::SoundDevice, QUIRAVEL_SOUND_DEVICE_IID)

@@ -58,10 +58,6 @@ void SoundOutput::Wake() {
     connection->Wake();
 }
 
-void SoundOutput::FadeOut(std::size_t frames) {
-    connection->FadeOut(frames);
-}
-
 double SoundOutput::LatencySeconds() const {
     return connection->LatencySeconds();
 }

@@ -28,7 +28,6 @@ public:
     // Opens the stream (SoundConnection::OpenStream); Failed tells of its end afterwards.
     bool Open(const SoundStreamSettings& settings, SoundPull pull, QString& error);
     void Wake();
-    void FadeOut(std::size_t frames);
     double LatencySeconds() const;
     std::size_t Underruns() const;
 

@@ -42,13 +42,12 @@ public:
     bool OpenStream(const SoundStreamSettings& settings, SoundPull pull, SoundFailed failed,
                     std::string& error) override;
     void Wake() override;
-    void FadeOut(std::size_t frames) override;
     double LatencySeconds() const override { return latency.load(); }
     std::size_t Underruns() const override { return underruns.load(); }
 
 private:
-    // Pulling, fading out, playing out what was pulled before resting, resting, or broken.
-    enum class Flow : std::uint8_t { Playing, Fading, Draining, Resting, Broken };
+    // Pulling, playing out what was pulled before resting, resting, or broken.
+    enum class Flow : std::uint8_t { Playing, Draining, Resting, Broken };
 
     static void ContextState(pa_context* context, void* self);
     static void Timeout(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
@@ -70,8 +69,6 @@ private:
     SoundFailed failed;
     bool told = false;
     Flow flow = Flow::Resting;
-    std::size_t fadeTotal = 0;
-    std::size_t fadeLeft = 0;
     std::atomic<double> latency{0};
     std::atomic<std::size_t> underruns{0};
 };
@@ -228,7 +225,7 @@ void PulseConnection::Drained(pa_stream* stream, int, void* self) {
 }
 
 void PulseConnection::Fill(std::size_t bytes) {
-    while ((flow == Flow::Playing || flow == Flow::Fading) && bytes >= kFrameBytes) {
+    while (flow == Flow::Playing && bytes >= kFrameBytes) {
         void* data = nullptr;
         std::size_t size = bytes;
         if (pa_stream_begin_write(stream, &data, &size) < 0 || !data) {
@@ -236,16 +233,7 @@ void PulseConnection::Fill(std::size_t bytes) {
         }
         const std::size_t frames = std::min(size, bytes) / kFrameBytes;
         const std::span<float> stereo(static_cast<float*>(data), 2 * frames);
-        bool more = pull(stereo);
-        if (flow == Flow::Fading) {
-            for (std::size_t i = 0; i < frames; ++i) {
-                const float gain = static_cast<float>(fadeLeft) / static_cast<float>(fadeTotal);
-                stereo[2 * i] *= gain;
-                stereo[2 * i + 1] *= gain;
-                fadeLeft = fadeLeft > 0 ? fadeLeft - 1 : 0;
-            }
-            more = more && fadeLeft > 0;
-        }
+        const bool more = pull(stereo);
         pa_stream_write(stream, data, frames * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE);
         bytes -= frames * kFrameBytes;
         pa_usec_t micros = 0;
@@ -280,15 +268,6 @@ void PulseConnection::Wake() {
         if (writable != static_cast<std::size_t>(-1)) {
             Fill(writable);
         }
-    }
-}
-
-void PulseConnection::FadeOut(std::size_t frames) {
-    Lock lock(loop);
-    if (flow == Flow::Playing && frames > 0) {
-        flow = Flow::Fading;
-        fadeTotal = frames;
-        fadeLeft = frames;
     }
 }
 

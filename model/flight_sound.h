@@ -24,7 +24,7 @@ inline constexpr double kLowestPitch = 220.0;
 inline constexpr double kPitchSemitones = 24.0;
 // Every sound starts and ends with a ramp of this length, a stop or a pause too.
 inline constexpr double kFadeSeconds = 0.005;
-inline constexpr std::size_t kFadeFrames = 240; // kFadeSeconds at kSoundRate
+inline constexpr auto kFadeFrames = static_cast<std::size_t>(kFadeSeconds * kSoundRate + 0.5);
 // PlayWhole's length: the whole flight of both projectiles, fades included.
 inline constexpr double kWholeFlightSeconds = 3.0;
 
@@ -89,8 +89,6 @@ public:
     void SetTones(bool on) { tones = on; }
     // How many samples the mix put beyond full scale and were clamped there, since construction.
     std::size_t ClampedSamples() const { return clamped; }
-
-    const std::vector<SoundEvent>& Events() const { return events; }
 
 private:
     struct Voice {

@@ -47,7 +47,6 @@ bool FlightSoundAid::IsOn() const {
 }
 
 void FlightSoundAid::Drawn(const PressAnalysis& drawn) {
-    press = &drawn;
     heardRate.reset();
     if (sound) {
         sound->SetPress(drawn.Input(), drawn.Extents());
@@ -60,6 +59,7 @@ void FlightSoundAid::TimeMoved(const SharedTime& now) {
         return;
     }
     probed = now.Probed;
+    const PressAnalysis* press = points.Press();
     if (!IsOn() || !probed || !press) {
         return;
     }
@@ -74,7 +74,7 @@ FlightSound* FlightSoundAid::Sound() {
     if (!sound) {
         sound = new FlightSound(this);
         connect(sound, &FlightSound::Lost, this, &FlightSoundAid::Lost);
-        if (press) {
+        if (const PressAnalysis* press = points.Press()) {
             sound->SetPress(press->Input(), press->Extents());
         }
     }
@@ -108,7 +108,7 @@ void FlightSoundAid::Switched(bool on) {
 
 void FlightSoundAid::Listen() {
     // A replay that runs meanwhile is heard again when it next goes on or starts.
-    if (press && Sound()) {
+    if (points.Press() && Sound()) {
         sound->PlayWhole();
     }
 }
@@ -120,7 +120,7 @@ void FlightSoundAid::Lost() {
 }
 
 double FlightSoundAid::FlightSecondsPerSecond() const {
-    const FlightRecord& flight = press->Flight();
+    const FlightRecord& flight = points.Press()->Flight();
     const double span = flight.empty() ? 0 : flight.back().T - flight.front().T;
     const qint64 ms = FlightReplay::DurationMs(span);
     const double usual = ms > 0 ? span * 1000 / static_cast<double>(ms) : 1;
@@ -128,7 +128,7 @@ double FlightSoundAid::FlightSecondsPerSecond() const {
 }
 
 void FlightSoundAid::FollowReplay() {
-    if (!IsOn() || !press) {
+    if (!IsOn() || !points.Press()) {
         return;
     }
     if (!replay.IsRunning() || replay.IsPaused()) {

@@ -54,7 +54,6 @@ private:
     QAction* sounding;
     QAction* listen;
     FlightSound* sound = nullptr;
-    const PressAnalysis* press = nullptr;
     std::optional<std::size_t> probed;
     // The rate the player sounds the replay at, since it was last told the replay started or went
     // on; none while it is silent.

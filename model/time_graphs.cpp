@@ -1,6 +1,7 @@
 #include "model/time_graphs.h"
 
 #include "model/extents.h"
+#include "model/press_analysis.h"
 #include "model/sweep.h"
 
 #include <algorithm>
@@ -84,7 +85,6 @@ AxisTicks RoundTicks(double lo, double hi) {
         const auto [first, last] = OuterMultiples(step, lo, hi);
         if (last - first + 1 <= kMostTicks) {
             AxisTicks ticks;
-            ticks.Step = step.Value();
             for (long long k = first; k <= last; ++k) {
                 ticks.Ticks.push_back(step.TickValue(k));
             }
@@ -163,16 +163,19 @@ std::optional<FlightResults> ResultsFrom(const FlightMarks& marks) {
     return results;
 }
 
-TimeGraphs TimeGraphsOf(const SimulationInput& input) {
+TimeGraphs TimeGraphsOf(const PressAnalysis& press, int shot) {
+    const SimulationInput& input = press.InputOf(shot);
     TimeGraphs graphs;
     graphs.Start = SweepStartTime(input);
     graphs.End = input.FinalTime;
     const std::array<ProjectileLaunch, 2> launches{input.Projectile1, input.Projectile2};
-    for (std::size_t i = 0; i < launches.size(); ++i) {
-        graphs.Series[i] = TimeSeries(launches[i], input);
-        graphs.Results[i] = ResultsOf(launches[i], input.FinalTime);
+    for (std::size_t p = 0; p < launches.size(); ++p) {
+        graphs.Series[p] = TimeSeries(launches[p], input);
+        graphs.Results[p] = ResultsFrom(press.Marks(shot, static_cast<int>(p) + 1));
     }
-    graphs.Nearest = NearestApproachOf(input);
+    if (shot == 0) {
+        graphs.Nearest = press.Nearest();
+    }
     return graphs;
 }
 

@@ -18,13 +18,14 @@
 
 namespace quiravel {
 
+class PressAnalysis;
+
 // Round ticks for an axis: equal steps of 1, 2 or 5 times a power of ten, at whole multiples of
 // the step, from Lo to Hi. The axis runs from the first tick to the last: it reaches out to the
 // round ticks that hold the range (loose labels).
 struct AxisTicks {
-    double Lo = 0; // the first tick, where the axis starts
-    double Hi = 0; // the last tick, where it ends
-    double Step = 0;
+    double Lo = 0;             // the first tick, where the axis starts
+    double Hi = 0;             // the last tick, where it ends
     std::vector<double> Ticks; // from Lo to Hi, each the double nearest its decimal value
 };
 
@@ -84,9 +85,10 @@ std::optional<FlightResults> ResultsOf(const ProjectileLaunch& p, int finalTime)
 // there are none, as for a flight that does not fly.
 std::optional<FlightResults> ResultsFrom(const FlightMarks& marks);
 
-// Everything above for a press: the sweep from SweepStartTime(input) to input.FinalTime, each
-// projectile's series and results, and the nearest approach (NearestApproachOf).
-TimeGraphs TimeGraphsOf(const SimulationInput& input);
+// Everything above for shot `shot` of a press (0 the press, k its k-th earlier press): the sweep
+// from SweepStartTime to the final time of its settings, each projectile's series, its results
+// from the analysis's marks, and for the press itself its nearest approach.
+TimeGraphs TimeGraphsOf(const PressAnalysis& press, int shot);
 
 // The smallest and largest value of the quantity over every sample and highest point of
 // `graphs`, so that an axis holding them holds every key point too (the others lie between

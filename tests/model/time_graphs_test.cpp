@@ -1,5 +1,8 @@
 #include "model/time_graphs.h"
 
+#include "model/extents.h"
+#include "model/press_analysis.h"
+
 #include "support/cases.h"
 #include "support/launches.h"
 
@@ -7,6 +10,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace quiravel {
@@ -14,6 +18,13 @@ namespace {
 
 using test::Input;
 using test::Launch;
+
+// The graphs of a press of `input` over `earlier`, shot `shot` of it, as the window reads them
+// from the press's analysis.
+TimeGraphs GraphsOf(const SimulationInput& input, std::vector<Shot> earlier = {}, int shot = 0) {
+    const PressAnalysis press(input, PressResult{ExtentsOf(input), {}, {}}, std::move(earlier));
+    return TimeGraphsOf(press, shot);
+}
 
 // --- Round ticks -------------------------------------------------------------------------------
 
@@ -80,7 +91,7 @@ class TimeSeriesTest : public testing::TestWithParam<SeriesCase> {};
 // motion: x0 + v cos(a) d, y0 + v sin(a) d - 4.9 d^2, v cos(a), v sin(a) - 9.8 d.
 TEST_P(TimeSeriesTest, FollowsTheFormulasAtEveryStepOfTheSweep) {
     const SeriesCase& c = GetParam();
-    const TimeGraphs graphs = TimeGraphsOf(c.input);
+    const TimeGraphs graphs = GraphsOf(c.input);
     EXPECT_EQ(graphs.Start, c.sweepStart);
     EXPECT_EQ(graphs.End, c.input.FinalTime);
     const ProjectileLaunch launches[] = {c.input.Projectile1, c.input.Projectile2};
@@ -127,8 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::RowName());
 
 TEST(TimeSeriesTest, HasNothingForAProjectileThatDoesNotFly) {
-    const TimeGraphs graphs =
-        TimeGraphsOf(Input(Launch(0, 0, 0, 45, 20), Launch(5, 0, 0, 0, 0), 5));
+    const TimeGraphs graphs = GraphsOf(Input(Launch(0, 0, 0, 45, 20), Launch(5, 0, 0, 0, 0), 5));
     EXPECT_EQ(graphs.Series[0].size(), 4801U);
     EXPECT_TRUE(graphs.Series[1].empty());
     EXPECT_FALSE(graphs.Results[1].has_value());
@@ -212,7 +222,7 @@ TEST(FlightResultsTest, NearestApproachWhenBothFly) {
     // From t = 1 the separation is (5 + 5 t - vx1 t, 55.1 - 10.2 t), nearest at
     // t = 1 - (s(1) . w) / (w . w), worked to 30 digits.
     const TimeGraphs graphs =
-        TimeGraphsOf(Input(Launch(0, 0, -10, 90, 20), Launch(1, 10, 50, 0, 5), 5));
+        GraphsOf(Input(Launch(0, 0, -10, 90, 20), Launch(1, 10, 50, 0, 5), 5));
     ASSERT_TRUE(graphs.Nearest.has_value());
     EXPECT_NEAR(graphs.Nearest->T, 4.16162876129765, 1e-8);
     EXPECT_NEAR(graphs.Nearest->Distance, 28.7425407939256, 1e-8);
@@ -225,16 +235,31 @@ TEST(FlightResultsTest, NearestApproachWhenBothFly) {
     EXPECT_NEAR(graphs.Results[1]->CrossesZero[0].T, 4.19438282499970, 1e-12);
 }
 
+TEST(FlightResultsTest, AnEarlierShotHasItsOwnSweepAndResultsButNoNearestApproach) {
+    // Under a press from 0 to 5: straight up at 20 from t = 1 and level at 10 from t = 2, both
+    // ending at 3. Projectile 1 ends 2 s after its launch at 40 - 4.9 * 4; projectile 2, 1 s after
+    // its launch, at 10 along and 4.9 down.
+    const SimulationInput earlier = Input(Launch(1, 0, 0, 90, 20), Launch(2, 0, 0, 0, 10), 3);
+    const TimeGraphs graphs = GraphsOf(Input(Launch(0, 0, 0, 45, 20), Launch(0, 5, 0, 45, 20), 5),
+                                       {Shot{earlier, {}}}, 1);
+    EXPECT_EQ(graphs.Start, 1);
+    EXPECT_EQ(graphs.End, 3);
+    EXPECT_FALSE(graphs.Nearest.has_value());
+    ASSERT_TRUE(graphs.Results[0].has_value());
+    EXPECT_NEAR(graphs.Results[0]->Final.Y, 40 - 19.6, 1e-9);
+    ASSERT_TRUE(graphs.Results[1].has_value());
+    EXPECT_NEAR(graphs.Results[1]->Final.X, 10, 1e-9);
+    EXPECT_NEAR(graphs.Results[1]->Final.Y, -4.9, 1e-9);
+}
+
 // --- The value ranges --------------------------------------------------------------------------
 
 TEST(ValueRangeTest, HoldsTheSamplesAndTheTopOfEveryPress) {
     // Straight up at 20, and horizontally at 10 from (0, 50), from 0 to 5: y from 50 down to
     // 50 - 4.9 * 25, vy down to -9.8 * 5. Straight up alone: the top, 400 / 19.6, between two
     // steps.
-    const TimeGraphs first =
-        TimeGraphsOf(Input(Launch(0, 0, 0, 90, 20), Launch(0, 0, 50, 0, 10), 5));
-    const TimeGraphs second =
-        TimeGraphsOf(Input(Launch(0, 0, 0, 0, 10), Launch(0, 0, 0, 0, 10), 3));
+    const TimeGraphs first = GraphsOf(Input(Launch(0, 0, 0, 90, 20), Launch(0, 0, 50, 0, 10), 5));
+    const TimeGraphs second = GraphsOf(Input(Launch(0, 0, 0, 0, 10), Launch(0, 0, 0, 0, 10), 3));
     const TimeGraphs* both[] = {&first, &second};
     const ValueRange y = RangeOf(both, TimeQuantity::Y);
     EXPECT_NEAR(y.Hi, 50, 1e-12);
@@ -243,7 +268,7 @@ TEST(ValueRangeTest, HoldsTheSamplesAndTheTopOfEveryPress) {
     EXPECT_NEAR(RangeOf(vertical, TimeQuantity::Vx).Hi, 10, 1e-12);
     EXPECT_NEAR(RangeOf(vertical, TimeQuantity::Vy).Lo, -49, 1e-12);
     const TimeGraphs launchedUp =
-        TimeGraphsOf(Input(Launch(0, 0, 0, 90, 20), Launch(0, 0, 0, 90, 20), 5));
+        GraphsOf(Input(Launch(0, 0, 0, 90, 20), Launch(0, 0, 0, 90, 20), 5));
     const TimeGraphs* up[] = {&launchedUp};
     EXPECT_NEAR(RangeOf(up, TimeQuantity::Y).Hi, 400 / 19.6, 1e-8);
     EXPECT_EQ(RangeOf({}, TimeQuantity::X).Hi, 0);

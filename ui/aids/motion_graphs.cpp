@@ -46,24 +46,6 @@ std::array<ProjectileLaunch, 2> LaunchesOf(const SimulationInput& input) {
     return {input.Projectile1, input.Projectile2};
 }
 
-// Shot `shot` of the press against time: the series at the sweep's steps, the results from the
-// analysis's marks, and for the press itself its nearest approach.
-TimeGraphs GraphsOf(const PressAnalysis& press, int shot) {
-    const SimulationInput& input = press.InputOf(shot);
-    TimeGraphs graphs;
-    graphs.Start = SweepStartTime(input);
-    graphs.End = input.FinalTime;
-    const std::array<ProjectileLaunch, 2> launches = LaunchesOf(input);
-    for (std::size_t p = 0; p < launches.size(); ++p) {
-        graphs.Series[p] = TimeSeries(launches[p], input);
-        graphs.Results[p] = ResultsFrom(press.Marks(shot, static_cast<int>(p) + 1));
-    }
-    if (shot == 0) {
-        graphs.Nearest = press.Nearest();
-    }
-    return graphs;
-}
-
 } // namespace
 
 MotionGraphs::MotionGraphs(QWidget* parent, const toolkit::LocaleNumberFormat& numberFormat)
@@ -123,11 +105,10 @@ MotionGraphs::~MotionGraphs() = default;
 
 void MotionGraphs::ShowPress(const PressAnalysis& shown) {
     analysis = &shown;
-    input = shown.Input();
-    press = GraphsOf(shown, 0);
+    press = TimeGraphsOf(shown, 0);
     earlier.clear();
     for (int shot = 1; shot <= static_cast<int>(shown.Earlier().size()); ++shot) {
-        earlier.push_back(GraphsOf(shown, shot));
+        earlier.push_back(TimeGraphsOf(shown, shot));
     }
     for (std::size_t p = 0; p < marks.size(); ++p) {
         const FlightMarks& all = shown.Marks(0, static_cast<int>(p) + 1);
@@ -187,6 +168,15 @@ void MotionGraphs::DrawGraphs() {
 }
 
 void MotionGraphs::ShowSharedTime() {
+    // Both projectiles at the shared time, the same on every graph.
+    std::array<std::optional<FlightState>, 2> states;
+    if (press && sharedTime) {
+        const SimulationInput& input = analysis->Input();
+        const std::array<ProjectileLaunch, 2> launches = LaunchesOf(input);
+        for (std::size_t p = 0; p < launches.size(); ++p) {
+            states[p] = StateOfAt(launches[p], input.FinalTime, *sharedTime);
+        }
+    }
     for (Graph& graph : graphs) {
         const QString name = GraphName(graph.quantity);
         if (!press) {
@@ -194,18 +184,13 @@ void MotionGraphs::ShowSharedTime() {
             graph.box->SetDescription(name + QStringLiteral(": aún no hay disparo."));
             continue;
         }
-        const QString shape = GraphShape(graph.quantity, *press, *input, format);
+        const QString shape = GraphShape(graph.quantity, *press, analysis->Input(), format);
         if (!sharedTime) {
             graph.overlay->SetShown(false);
             graph.box->SetDescription(name + QStringLiteral(": ") + shape);
             continue;
         }
         const double t = *sharedTime;
-        std::array<std::optional<FlightState>, 2> states;
-        const std::array<ProjectileLaunch, 2> launches = LaunchesOf(*input);
-        for (std::size_t p = 0; p < launches.size(); ++p) {
-            states[p] = StateOfAt(launches[p], input->FinalTime, t);
-        }
         graph.overlay->SetFigures(
             SharedTimeFigures(graph.map, graph.quantity, states, t,
                               SharedTimeNote(graph.quantity, states, t, format)));

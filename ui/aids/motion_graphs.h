@@ -98,7 +98,6 @@ private:
     std::array<Graph, 4> graphs;
     QTableWidget* table = nullptr;
     const PressAnalysis* analysis = nullptr;
-    std::optional<SimulationInput> input;
     std::optional<TimeGraphs> press;
     std::vector<TimeGraphs> earlier;
     std::array<FlightMarks, 2> marks; // each projectile's marks that the keys walk

@@ -1,6 +1,7 @@
 #include "ui/aids/motion_graphs_texts.h"
 
 #include "ui/aids/motion_graphs_drawing.h"
+#include "ui/aids/plot_probe.h"
 
 #include <QStringList>
 
@@ -132,27 +133,27 @@ TextTable ResultsTable(const TimeGraphs& press, const toolkit::LocaleNumberForma
         }
         const FlightResults& r = *press.Results[p];
         const QString n = QString::number(p + 1);
-        const QString highest = QStringLiteral("Altura máxima");
+        const QString highest = KeyPointName(MarkKind::HighestPoint);
         if (r.Highest) {
             table.append({highest, n, time(*r.Highest), QString(), one(r.Highest->Y), QString()});
         } else {
             table.append({highest, n, kAbsent, QString(), kAbsent, QString()});
         }
-        const QString back = QStringLiteral("Vuelve a la altura inicial");
+        const QString back = KeyPointName(MarkKind::BackToLaunchHeight);
         if (r.BackToLaunchHeight) {
             table.append({back, n, time(*r.BackToLaunchHeight), one(r.BackToLaunchHeight->X),
                           QString(), QString()});
         } else {
             table.append({back, n, kAbsent, kAbsent, QString(), QString()});
         }
-        const QString crosses = QStringLiteral("Cruza y = 0");
+        const QString crosses = KeyPointName(MarkKind::CrossesZero);
         for (const FlightState& c : r.CrossesZero) {
             table.append({crosses, n, time(c), one(c.X), QString(), QString()});
         }
         if (r.CrossesZero.empty()) {
             table.append({crosses, n, kAbsent, kAbsent, QString(), QString()});
         }
-        table.append({QStringLiteral("Posición final"), n, time(r.Final), one(r.Final.X),
+        table.append({KeyPointName(MarkKind::Final), n, time(r.Final), one(r.Final.X),
                       one(r.Final.Y), QString()});
     }
     const QString nearest = QStringLiteral("Distancia mínima");

@@ -105,6 +105,10 @@ ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
     return texts;
 }
 
+QString KeyPointName(MarkKind kind) {
+    return QString::fromUtf8(NameOf(kind));
+}
+
 std::vector<std::size_t> WalkedMarks(const FlightMarks& marks) {
     std::vector<std::size_t> walked;
     walked.reserve(marks.size());

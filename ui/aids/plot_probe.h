@@ -80,6 +80,9 @@ ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
                      const toolkit::LocaleNumberFormat& format, int shot = 0,
                      std::optional<MarkKind> also = std::nullopt);
 
+// What a key point is called, as the probe names it ("Altura máxima"); empty for a time mark.
+QString KeyPointName(MarkKind kind);
+
 // The marks of a flight that a walk steps on, as indices into `marks` in their order: all but a
 // time mark at the very time of a key point, which names the same state. The keyboard's probe and
 // the keys on a graph against time walk these.

@@ -8,6 +8,8 @@
 #include "model/press_analysis.h"
 #include "toolkit/format.h"
 #include "toolkit/picture_box.h"
+#include "ui/aids/mouse_probe.h"
+#include "ui/aids/plot_points.h"
 #include "ui/aids/plot_probe.h"
 #include "ui/aids/plot_view.h"
 
@@ -66,18 +68,19 @@ void Probe(benchmark::State& state, const BenchInput& bench, Hover hover) {
     const PressAnalysis press(bench.input, *pressed);
     ui::TrajectoryView view(*Unshown());
     view.SetExtents(press.Extents());
-    const ui::ProbePoints points = ui::MarkPoints(press, 0, view, format);
+    ui::PlotPoints points(view, format, nullptr);
+    points.Drawn(press);
     const std::vector<WorldPoint> positions = HoverPositions();
     int named = 0;
     for (const WorldPoint& at : positions) {
-        named += hover(points, view, format, at);
+        named += hover(points, format, at);
     }
     std::size_t next = 0;
     for (auto _ : state) {
-        hover(points, view, format, positions[next]);
+        hover(points, format, positions[next]);
         next = next + 1 == positions.size() ? 0 : next + 1;
     }
-    state.counters["points"] = static_cast<double>(points.Points.size());
+    state.counters["points"] = static_cast<double>(points.Places().Points.size());
     state.counters["positions"] = static_cast<double>(positions.size());
     state.counters["named"] = named; // positions with a point near
 }
@@ -104,13 +107,15 @@ void MarkPointsOf(benchmark::State& state, const BenchInput& bench) {
     const toolkit::LocaleNumberFormat format(QLocale(QLocale::Spanish, QLocale::Spain));
     ui::TrajectoryView view(*Unshown());
     view.SetExtents(pressed->Extents);
+    ui::PlotPoints points(view, format, nullptr);
     std::size_t count = 0;
     for (auto _ : state) {
         // The marks worked out too, as for a new press: its analysis without the sweep's record.
         const PressAnalysis press(bench.input, {pressed->Extents, pressed->Readouts, {}});
-        const ui::ProbePoints points = ui::MarkPoints(press, 0, view, format);
-        count = points.Points.size();
-        benchmark::DoNotOptimize(points.Points.data());
+        points.Drawn(press);
+        const ui::ProbePoints& all = points.Points();
+        count = all.Points.size();
+        benchmark::DoNotOptimize(all.Points.data());
     }
     state.counters["points"] = static_cast<double>(count);
 }
@@ -119,15 +124,13 @@ void MarkPointsOf(benchmark::State& state, const BenchInput& bench) {
 
 void RegisterProbeBenchmarks() {
     using Format = toolkit::LocaleNumberFormat;
-    RegisterHovers("nearest", [](const ui::ProbePoints& points, const ui::PlotView&, const Format&,
-                                 const WorldPoint& at) {
-        const ui::NamedPoint* point = ui::NearestNamedPoint(points.Points, at.x, at.y);
+    RegisterHovers("nearest", [](ui::PlotPoints& points, const Format&, const WorldPoint& at) {
+        const ui::NamedPoint* point = ui::NearestNamedPoint(points.Places().Points, at.x, at.y);
         benchmark::DoNotOptimize(point);
         return point != nullptr;
     });
-    RegisterHovers("text", [](const ui::ProbePoints& points, const ui::PlotView& view,
-                              const Format& format, const WorldPoint& at) {
-        const QString text = ui::PlotProbeText(points, view, at.x, at.y, format);
+    RegisterHovers("text", [](ui::PlotPoints& points, const Format& format, const WorldPoint& at) {
+        const QString text = ui::PlotProbeText(points, at.x, at.y, format);
         benchmark::DoNotOptimize(text.constData());
         return text.startsWith(QLatin1String("Proyectil"));
     });

@@ -31,7 +31,6 @@ public:
     PressAnalysis(const SimulationInput& input, PressResult result, std::vector<Shot> earlier = {});
 
     const SimulationInput& Input() const { return input; }
-    const PressResult& Result() const { return result; }
     const PlotExtents& Extents() const { return result.Extents; }
     const SweepReadouts& Readouts() const { return result.Readouts; }
     const FlightRecord& Flight() const { return result.Flight; }

@@ -36,7 +36,7 @@ public:
     virtual ~Aid() = default;
 
     // Its entries of the plot's context menu, in their order, with their keys on the focused
-    // plot; made when first asked for, which the form does when the plot is first used.
+    // plot; made with the aid, since the keys work from the start.
     virtual QList<QAction*> Actions() { return {}; }
     // A press drew what `press` holds, which stays as it is until the next press that draws.
     virtual void Drawn(const PressAnalysis& press) = 0;

@@ -32,8 +32,7 @@ EarlierShots::EarlierShots(PlotPoints& points, PlotSpeech& plotSpeech, QWidget& 
     // The marks of the earlier presses shown, a walk for each of their flights.
     points.Extend([&points](const PressAnalysis& press, ProbePoints& named) {
         for (std::size_t k = 1; k <= press.Earlier().size(); ++k) {
-            ProbePoints marks =
-                MarkPoints(press, static_cast<int>(k), points.View(), points.Format(), false);
+            ProbePoints marks = MarkPoints(press, static_cast<int>(k), points.View());
             const std::size_t offset = named.Points.size();
             std::move(marks.Points.begin(), marks.Points.end(), std::back_inserter(named.Points));
             for (std::vector<std::size_t>& walk : marks.Walks) {

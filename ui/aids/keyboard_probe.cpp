@@ -41,7 +41,6 @@ KeyboardProbe::KeyboardProbe(PlotPoints& plotPoints, const FlightReplay& flightR
     : QObject(&form)
     , points(plotPoints)
     , replay(flightReplay)
-    , form(form)
     , speech(plotSpeech) {
     setObjectName(QStringLiteral("KeyboardProbe"));
     figures.SetName(QStringLiteral("probe"));
@@ -57,12 +56,6 @@ KeyboardProbe::KeyboardProbe(PlotPoints& plotPoints, const FlightReplay& flightR
             Show(*probe, true);
         }
     });
-}
-
-QList<QAction*> KeyboardProbe::Actions() {
-    if (!actions.isEmpty()) {
-        return actions;
-    }
     QAction* describe = MakeAction(form, {.Name = "MenuDescribe",
                                           .Text = QStringLiteral("Describir"),
                                           .Keys = {QKeySequence(Qt::Key_D)}});
@@ -73,6 +66,9 @@ QList<QAction*> KeyboardProbe::Actions() {
     connect(information, &QAction::triggered, this,
             [this] { speech.Announce(probe ? WholeText(PointAt(*probe)) : speech.Description()); });
     actions = {describe, information};
+}
+
+QList<QAction*> KeyboardProbe::Actions() {
     return actions;
 }
 
@@ -99,15 +95,15 @@ std::optional<std::size_t> KeyboardProbe::Probed() const {
     if (!probe) {
         return std::nullopt;
     }
-    return const_cast<PlotPoints&>(points).Places().Walks[probe->walk][probe->place];
+    return points.Places().Walks[probe->walk][probe->place];
 }
 
 bool KeyboardProbe::Counts(std::size_t point) const {
-    return const_cast<PlotPoints&>(points).Places().Points[point].T <= replay.Time();
+    return points.Places().Points[point].T <= replay.Time();
 }
 
 const NamedPoint& KeyboardProbe::PointAt(Place at) const {
-    const ProbePoints& all = const_cast<PlotPoints&>(points).Places();
+    const ProbePoints& all = points.Places();
     return all.Points[all.Walks[at.walk][at.place]];
 }
 

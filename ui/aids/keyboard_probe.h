@@ -75,7 +75,6 @@ private:
 
     PlotPoints& points;
     const FlightReplay& replay;
-    QWidget& form;
     QList<QAction*> actions;
     PlotSpeech& speech;
     toolkit::FiguresOverlay figures;

@@ -9,6 +9,22 @@
 
 namespace quiravel::ui {
 
+QString PlotProbeText(PlotPoints& points, double x, double y,
+                      const toolkit::LocaleNumberFormat& format, double until,
+                      std::optional<std::size_t>* found) {
+    const ProbePoints& places = points.Places();
+    const NamedPoint* point = NearestNamedPoint(places.Points, x, y, until);
+    std::optional<std::size_t> index;
+    if (point) {
+        index = static_cast<std::size_t>(point - places.Points.data());
+    }
+    if (found) {
+        *found = index;
+    }
+    return index ? JoinedKeyPointText(places.Points, *point, points.Named(*index).Text)
+                 : points.View().CursorText(x, y, format);
+}
+
 MouseProbe::MouseProbe(PlotPoints& plotPoints, const FlightReplay& flightReplay,
                        const toolkit::LocaleNumberFormat& numberFormat, QObject* parent)
     : QObject(parent)
@@ -29,16 +45,10 @@ QString MouseProbe::ToolTip(double x, double y) {
     if (!points.Press()) {
         return {};
     }
-    const ProbePoints& places = points.Places();
-    const NamedPoint* found = nullptr;
-    QString text = PlotProbeText(places, points.View(), x, y, format, replay.Time(), &found);
-    if (!found) {
-        SetProbed(std::nullopt);
-        return text;
-    }
-    const auto index = static_cast<std::size_t>(found - places.Points.data());
-    SetProbed(index);
-    return JoinedKeyPointText(places.Points, *found, points.Named(index).Text);
+    std::optional<std::size_t> found;
+    QString text = PlotProbeText(points, x, y, format, replay.Time(), &found);
+    SetProbed(found);
+    return text;
 }
 
 void MouseProbe::SetProbed(std::optional<std::size_t> point) {

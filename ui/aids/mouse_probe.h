@@ -7,12 +7,23 @@
 #include <QString>
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 
 namespace quiravel::ui {
 
 class FlightReplay;
 class PlotPoints;
+
+// What the mouse's probe tells at (x, y) twips of the plot of `points`: the text of the nearest
+// of its points (see NearestNamedPoint, JoinedKeyPointText), written when first needed
+// (PlotPoints::Named), wherever the point lies; otherwise the view's CursorText. Only points at or
+// before `until` count: all of them, but while a replay shows the flight up to a time. The index
+// of the point named, or none, in `found` when it is given.
+QString PlotProbeText(PlotPoints& points, double x, double y,
+                      const toolkit::LocaleNumberFormat& format,
+                      double until = std::numeric_limits<double>::infinity(),
+                      std::optional<std::size_t>* found = nullptr);
 
 // The mouse's probe: the plot's tooltip names the point nearest the cursor within kProbeRadius,
 // or tells the plot's coordinates there (PlotProbeText). While a replay runs only the points it

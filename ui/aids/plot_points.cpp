@@ -47,7 +47,7 @@ const NamedPoint& PlotPoints::Named(std::size_t index) {
 
 const ProbePoints& PlotPoints::Places() {
     if (!points) {
-        points = press ? MarkPoints(*press, 0, view, format, false) : ProbePoints();
+        points = press ? MarkPoints(*press, 0, view) : ProbePoints();
         markWalks = points->Walks.size();
         if (press) {
             for (const Extension& extend : extensions) {

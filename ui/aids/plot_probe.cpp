@@ -44,6 +44,18 @@ QString BothNames(const char* first, const char* second) {
     return QString::fromUtf8(first) + QLatin1String(" y ") + also.left(1).toLower() + also.mid(1);
 }
 
+// Whether mark `j` of `marks` is a key point at the time of `mark`; false for a `j` beyond them
+// (the one before the first wraps round to beyond).
+bool KeyPointAtTimeOf(const FlightMarks& marks, std::size_t j, const FlightMark& mark) {
+    return j < marks.size() && IsKeyPoint(marks[j].Kind) && marks[j].State.T == mark.State.T;
+}
+
+// Whether `mark` is a key point at the time and place of mark `j` of `marks`.
+bool SameKeyPoint(const FlightMarks& marks, std::size_t j, const FlightMark& mark) {
+    return IsKeyPoint(mark.Kind) && KeyPointAtTimeOf(marks, j, mark) &&
+           marks[j].State.X == mark.State.X && marks[j].State.Y == mark.State.Y;
+}
+
 } // namespace
 
 ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
@@ -65,7 +77,7 @@ ProbeTexts MarkTexts(int projectile, const FlightMark& mark,
                                     QStringLiteral("y"),        QStringLiteral("vx"),
                                     QStringLiteral("vy"),       QStringLiteral("rapidez"),
                                     QString::fromUtf8("ángulo")};
-    // Appended in place: a press has about a hundred marks, all worked out at once.
+    // Appended in place: a probe's walk writes a text at every step.
     ProbeTexts texts;
     texts.Text.reserve(128);
     texts.Spoken.reserve(96);
@@ -116,19 +128,15 @@ std::vector<std::size_t> WalkedMarks(const FlightMarks& marks) {
         const FlightMark& mark = marks[i];
         // A time mark at the time of a key point is that point again: one step of the walk, and
         // the key point's name, stand for both.
-        const auto keyPointAt = [&marks, &mark](std::size_t j) {
-            return j < marks.size() && IsKeyPoint(marks[j].Kind) &&
-                   marks[j].State.T == mark.State.T;
-        };
-        if (mark.Kind != MarkKind::TimeMark || !(keyPointAt(i - 1) || keyPointAt(i + 1))) {
+        if (mark.Kind != MarkKind::TimeMark ||
+            !(KeyPointAtTimeOf(marks, i - 1, mark) || KeyPointAtTimeOf(marks, i + 1, mark))) {
             walked.push_back(i);
         }
     }
     return walked;
 }
 
-ProbePoints MarkPoints(const PressAnalysis& press, int shot, const PlotView& view,
-                       const toolkit::LocaleNumberFormat& format, bool worded) {
+ProbePoints MarkPoints(const PressAnalysis& press, int shot, const PlotView& view) {
     ProbePoints probe;
     for (int projectile = 1; projectile <= 2; ++projectile) {
         const FlightMarks& marks = press.Marks(shot, projectile);
@@ -139,29 +147,18 @@ ProbePoints MarkPoints(const PressAnalysis& press, int shot, const PlotView& vie
         walk.reserve(marks.size());
         for (const std::size_t i : WalkedMarks(marks)) {
             const FlightMark& mark = marks[i];
-            const auto keyPointAt = [&marks, &mark](std::size_t j) {
-                return j < marks.size() && IsKeyPoint(marks[j].Kind) &&
-                       marks[j].State.T == mark.State.T;
-            };
             const QPointF at = view.Place(mark.State);
             // Two key points at one time and place are one stop of the walk, named by both; the
             // second stays a point of its own for the mouse.
-            const bool sameAsLast = IsKeyPoint(mark.Kind) && keyPointAt(i - 1) &&
-                                    marks[i - 1].State.X == mark.State.X &&
-                                    marks[i - 1].State.Y == mark.State.Y;
-            const bool sameAsNext = IsKeyPoint(mark.Kind) && !sameAsLast && keyPointAt(i + 1) &&
-                                    marks[i + 1].State.X == mark.State.X &&
-                                    marks[i + 1].State.Y == mark.State.Y;
+            const bool sameAsLast = SameKeyPoint(marks, i - 1, mark);
+            const bool sameAsNext = !sameAsLast && SameKeyPoint(marks, i + 1, mark);
             const std::optional<MarkKind> also =
                 sameAsNext ? std::optional<MarkKind>(marks[i + 1].Kind) : std::nullopt;
-            ProbeTexts texts =
-                worded ? MarkTexts(projectile, mark, format, shot, also) : ProbeTexts();
             if (!sameAsLast) {
                 walk.push_back(probe.Points.size());
             }
-            probe.Points.push_back({at.x(), at.y(), std::move(texts.Text), std::move(texts.Spoken),
-                                    projectile, mark.State.T, mark, shot, worded,
-                                    std::move(texts.Details), also});
+            probe.Points.push_back({at.x(), at.y(), QString(), QString(), projectile, mark.State.T,
+                                    mark, shot, false, QString(), also});
         }
     }
     return probe;
@@ -244,17 +241,6 @@ QString JoinedKeyPointText(const std::vector<NamedPoint>& points, const NamedPoi
         return text;
     }
     return result.replace(at, own.size(), QLatin1String(", ") + joined + QLatin1Char(':'));
-}
-
-QString PlotProbeText(const ProbePoints& points, const PlotView& view, double x, double y,
-                      const toolkit::LocaleNumberFormat& format, double until,
-                      const NamedPoint** found) {
-    const NamedPoint* point = NearestNamedPoint(points.Points, x, y, until);
-    if (found) {
-        *found = point;
-    }
-    return point ? JoinedKeyPointText(points.Points, *point, point->Text)
-                 : view.CursorText(x, y, format);
 }
 
 QString CursorText(const PlotExtents& extents, double x, double y,

@@ -89,14 +89,13 @@ QString KeyPointName(MarkKind kind);
 std::vector<std::size_t> WalkedMarks(const FlightMarks& marks);
 
 // Every mark of both projectiles' flights of shot `shot` of the press (PressAnalysis::Marks: 0 the
-// press, k its k-th earlier press shown with it), each where `view` places it and with its texts;
+// press, k its k-th earlier press shown with it), each where `view` places it;
 // projectile 1's marks in their walk's order, then projectile 2's. One walk for each projectile
 // that flies. A time mark at the very time of a key point (a launch, a final time) is left out:
 // the key point names the same state; two key points at one time and place are one step of the
-// walk, the first named by both (its AlsoKind), the second a point outside the walks. Without
-// `worded`, the texts are left to be written.
-ProbePoints MarkPoints(const PressAnalysis& press, int shot, const PlotView& view,
-                       const toolkit::LocaleNumberFormat& format, bool worded = true);
+// walk, the first named by both (its AlsoKind), the second a point outside the walks. Their texts
+// are left to be written (MarkTexts, which PlotPoints::Named calls when a text is first needed).
+ProbePoints MarkPoints(const PressAnalysis& press, int shot, const PlotView& view);
 
 // The radius of the ring drawn around a key point ("Puntos clave"), in twips: 4 pixels of the
 // drawing. The ring stands on the centre of the pixel of the drawing that the point falls in.
@@ -123,14 +122,5 @@ QString JoinedKeyPointText(const std::vector<NamedPoint>& points, const NamedPoi
 // 3,0"; outside it nothing (an empty text).
 QString CursorText(const PlotExtents& extents, double x, double y,
                    const toolkit::LocaleNumberFormat& format);
-
-// What the mouse's probe tells at (x, y) twips of `view`: the text of the nearest named point (see
-// NearestNamedPoint, JoinedKeyPointText), wherever the point lies; otherwise the view's
-// CursorText. Only points at or before `until` count: all of them, but while a replay shows the
-// flight up to a time. The point named, or null, in `found` when it is given.
-QString PlotProbeText(const ProbePoints& points, const PlotView& view, double x, double y,
-                      const toolkit::LocaleNumberFormat& format,
-                      double until = std::numeric_limits<double>::infinity(),
-                      const NamedPoint** found = nullptr);
 
 } // namespace quiravel::ui

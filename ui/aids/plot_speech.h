@@ -35,8 +35,6 @@ public:
     // Has screen readers say `text` now, whichever control of the plot's window has the focus.
     void AnnounceInWindow(const QString& text);
 
-    // The form's text of the plot.
-    const QString& Text() const { return text; }
     // The description as the box has it now.
     QString Description() const;
 

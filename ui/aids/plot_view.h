@@ -46,7 +46,6 @@ public:
     using PlotView::PlotView;
 
     void SetExtents(const PlotExtents& drawn) { extents = drawn; }
-    const PlotExtents& Extents() const { return extents; }
 
     QPointF Place(const FlightState& state) const override;
     // Inside the plot area, the world coordinates there, "x = 12,4  y = 3,0".

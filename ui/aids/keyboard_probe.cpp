@@ -195,23 +195,9 @@ void KeyboardProbe::Walk(int key) {
         // The mark of the next (Down) or previous (Up) walk nearest in time.
         const std::size_t walk = (probe->walk + (key == Qt::Key_Down ? 1 : walks - 1)) % walks;
         const NamedPoint& from = PointAt(*probe);
-        FlightMarks marks;
-        std::vector<std::size_t> places;
-        const std::vector<std::size_t>& along = all.Walks[walk];
-        for (std::size_t place = 0; place < along.size(); ++place) {
-            const NamedPoint& point = all.Points[along[place]];
-            if (Counts(along[place])) {
-                // A point that is no mark is found by its time alone.
-                marks.push_back(point.Mark ? *point.Mark
-                                           : FlightMark{MarkKind::TimeMark, FlightState{point.T}});
-                places.push_back(place);
-            }
-        }
         const std::optional<MarkKind> kind =
             from.Mark ? std::optional<MarkKind>(from.Mark->Kind) : std::nullopt;
-        if (const std::optional<std::size_t> nearest = NearestMarkInTime(marks, from.T, kind)) {
-            to = Place{walk, places[*nearest]};
-        }
+        to = NearestInWalk(walk, from.T, kind);
     }
     const bool same = to && probe && to->walk == probe->walk && to->place == probe->place;
     if (to && !same) {
@@ -271,17 +257,32 @@ void KeyboardProbe::ShowAt(int projectile, double t) {
             all.Points[along.front()].Shot != 0) {
             continue;
         }
-        FlightMarks marks;
-        std::vector<std::size_t> places;
-        for (std::size_t place = 0; place < along.size() && Counts(along[place]); ++place) {
-            marks.push_back(*all.Points[along[place]].Mark);
-            places.push_back(place);
-        }
-        if (const std::optional<std::size_t> nearest = NearestMarkInTime(marks, t)) {
-            Show(Place{walk, places[*nearest]});
+        if (const std::optional<Place> nearest = NearestInWalk(walk, t)) {
+            Show(*nearest);
         }
         return;
     }
+}
+
+std::optional<KeyboardProbe::Place> KeyboardProbe::NearestInWalk(std::size_t walk, double t,
+                                                                 std::optional<MarkKind> kind) {
+    const ProbePoints& all = points.Places();
+    FlightMarks marks;
+    std::vector<std::size_t> places;
+    const std::vector<std::size_t>& along = all.Walks[walk];
+    for (std::size_t place = 0; place < along.size(); ++place) {
+        const NamedPoint& point = all.Points[along[place]];
+        if (Counts(along[place])) {
+            // A point that is no mark is found by its time alone.
+            marks.push_back(point.Mark ? *point.Mark
+                                       : FlightMark{MarkKind::TimeMark, FlightState{point.T}});
+            places.push_back(place);
+        }
+    }
+    if (const std::optional<std::size_t> nearest = NearestMarkInTime(marks, t, kind)) {
+        return Place{walk, places[*nearest]};
+    }
+    return std::nullopt;
 }
 
 } // namespace quiravel::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/marks.h"
 #include "toolkit/figures_overlay.h"
 #include "ui/aids/aid.h"
 
@@ -69,6 +70,10 @@ private:
     // Whether the point counts now: while a replay runs, only up to its time.
     bool Counts(std::size_t point) const;
     const NamedPoint& PointAt(Place at) const;
+    // The place of walk `walk` nearest time `t` among its points that count, one of kind `kind`
+    // first (NearestMarkInTime); none when none counts.
+    std::optional<Place> NearestInWalk(std::size_t walk, double t,
+                                       std::optional<MarkKind> kind = std::nullopt);
 
     // The probe's whole text, as the description has it: the step's and its details.
     static QString WholeText(const NamedPoint& point);

@@ -59,6 +59,8 @@ public:
     // Places a note of `size` pixels of the drawing beside `subject` (pixels, a single pixel for
     // a point), and takes its pixels for the notes placed after it.
     NotePlace Place(const QSize& size, const QRect& subject);
+    // Forgets the notes placed, keeping the pixels marked: the next note is placed as the first.
+    void ForgetNotes() { notes.clear(); }
 
     // The pixels of the drawing that the rectangle from (x1, y1) to (x2, y2) twips falls in, in
     // either order: a note's subject.

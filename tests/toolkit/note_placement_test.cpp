@@ -207,6 +207,29 @@ TEST_P(NotePlacementTest, NotesCoverNoPointNoLabelAndNoOtherNote) {
     }
 }
 
+// A placer whose notes are forgotten places the same notes again where it placed them first:
+// the notes a layout placed before do not push its next ones aside.
+TEST_P(NotePlacementTest, ForgettingItsNotesPlacesThemAgainWhereTheyWere) {
+    const PlacementCase& c = GetParam();
+    const Plot plot = c.plot();
+    NotePlacer placer(kArea);
+    for (const QPointF& point : plot.points) {
+        placer.AddPoint(point.x(), point.y());
+    }
+    for (const QRect& label : plot.labels) {
+        placer.AddRect(label);
+    }
+    std::vector<QRect> first;
+    for (const Ask& ask : c.asks) {
+        first.push_back(placer.Place(ask.size, ask.Subject()).box);
+    }
+    placer.ForgetNotes();
+    for (std::size_t i = 0; i < c.asks.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "note " << i);
+        EXPECT_EQ(placer.Place(c.asks[i].size, c.asks[i].Subject()).box, first[i]);
+    }
+}
+
 // Subjects: a point of the lower flight a quarter of the way across, (1800, 3000) twips in pixel
 // (120, 200), with nothing below it to its right; the end of the high flight, in the area's
 // bottom-right pixel (360, 300).

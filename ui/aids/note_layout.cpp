@@ -69,7 +69,7 @@ std::vector<QRect> NoteLayout::LabelPixels(const toolkit::PictureBox& box) {
     return labels;
 }
 
-const toolkit::NotePlacer& NoteLayout::Base() {
+toolkit::NotePlacer& NoteLayout::Base() {
     const toolkit::DrawingRecord& record = box.Record();
     const toolkit::DrawingGeometry geometry = box.Geometry();
     if (!base || record.Version() != baseVersion || record.CallCount() != baseCalls ||
@@ -97,7 +97,10 @@ void NoteLayout::Arrange() {
         return;
     }
     const toolkit::DrawingGeometry geometry = box.Geometry();
-    toolkit::NotePlacer placer = Base();
+    // The kept placer, its pixels marked and summed once for the drawing, without the notes it
+    // placed the last time.
+    toolkit::NotePlacer& placer = Base();
+    placer.ForgetNotes();
     for (const Entry& entry : entries) {
         if (!entry.owner || !entry.overlay->IsShown()) {
             continue;

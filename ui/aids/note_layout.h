@@ -49,7 +49,7 @@ private:
     explicit NoteLayout(toolkit::PictureBox& box);
 
     // The placer with the drawing's points and labels marked, made again when they have changed.
-    const toolkit::NotePlacer& Base();
+    toolkit::NotePlacer& Base();
 
     struct Entry {
         Rank rank;

@@ -2,12 +2,11 @@
 
 // Numbers as text in the user's locale: integers, and computed values with one or two decimals.
 
-#include "model/surface.h"
-
 #include <QLocale>
 #include <QString>
 
 #include <optional>
+#include <string>
 
 namespace quiravel::toolkit {
 

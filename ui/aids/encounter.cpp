@@ -82,8 +82,7 @@ Encounter::Encounter(PlotPoints& plotPoints, PlotSpeech& plotSpeech,
     });
 }
 
-void Encounter::Drawn(const PressAnalysis& drawn) {
-    press = &drawn;
+void Encounter::Drawn(const PressAnalysis& /*drawn*/) {
     time = {};
     SetFigures(); // nothing worked out while it is off
     ShowApart();
@@ -100,7 +99,8 @@ void Encounter::Switched(bool on) {
     NoteLayout::Of(points.View().Box()).Arrange();
     points.ExtensionsChanged();
     ShowApart();
-    speech.Announce(on ? Spoken() : SwitchText(Announcement::EncounterOn, false, press != nullptr));
+    speech.Announce(on ? Spoken()
+                       : SwitchText(Announcement::EncounterOn, false, points.Press() != nullptr));
 }
 
 void Encounter::AddPoints(const PressAnalysis& drawn, ProbePoints& named) const {
@@ -133,6 +133,7 @@ void Encounter::AddPoints(const PressAnalysis& drawn, ProbePoints& named) const 
 
 // At the keyboard's and the mouse's probed marks of the press, and at the replay's time.
 void Encounter::ShowApart() {
+    const PressAnalysis* press = points.Press();
     toolkit::FiguresOverlay::Figures lines;
     if (press && encounterAction->isChecked()) {
         std::vector<double> times;
@@ -158,13 +159,12 @@ void Encounter::ShowApart() {
         }
     }
     const bool any = !lines.Lines.empty();
-    if (apart.Shown() != lines) {
-        apart.SetFigures(std::move(lines));
-    }
+    apart.SetFigures(std::move(lines));
     apart.SetShown(any);
 }
 
 void Encounter::SetFigures() {
+    const PressAnalysis* press = points.Press();
     toolkit::FiguresOverlay::Figures shown;
     if (press && encounterAction->isChecked() && press->Nearest()) {
         const NearestApproach& nearest = *press->Nearest();
@@ -204,6 +204,7 @@ void Encounter::SetFigures() {
 }
 
 QString Encounter::Spoken() const {
+    const PressAnalysis* press = points.Press();
     if (!press || !press->Nearest()) {
         return SwitchText(Announcement::EncounterOn, true, press != nullptr);
     }

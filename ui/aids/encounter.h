@@ -51,7 +51,6 @@ private:
     QAction* encounterAction = nullptr;
     toolkit::FiguresOverlay figures;
     toolkit::FiguresOverlay apart;
-    const PressAnalysis* press = nullptr;
     SharedTime time;
 };
 

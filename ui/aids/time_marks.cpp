@@ -35,11 +35,6 @@ TimeMarks::TimeMarks(PlotPoints& points, PlotSpeech& speech, QWidget& form)
     box.AddOverlay(tenths, probe);
 }
 
-void TimeMarks::Drawn(const PressAnalysis& press) {
-    tenth = 10 * press.MarkInterval();
-    SwitchedAid::Drawn(press);
-}
-
 void TimeMarks::Refresh() {
     if (!IsOn() || !points.Press()) {
         dots.SetShown(false);
@@ -47,6 +42,7 @@ void TimeMarks::Refresh() {
         return;
     }
     // Every tenth time mark: a multiple of ten intervals, in whole tenths of the program's time.
+    const int tenth = 10 * points.Press()->MarkInterval();
     std::vector<toolkit::DiscsOverlay::Disc> small;
     std::vector<toolkit::DiscsOverlay::Disc> large;
     for (const NamedPoint& point : points.Places().Points) {

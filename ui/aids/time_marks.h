@@ -13,13 +13,11 @@ class TimeMarks : public SwitchedAid {
 public:
     TimeMarks(PlotPoints& points, PlotSpeech& speech, QWidget& form);
 
-    void Drawn(const PressAnalysis& press) override;
     QList<const toolkit::Overlay*> Copied() const { return {&dots, &tenths}; }
 
 private:
     void Refresh() override;
 
-    int tenth = 10; // ten intervals of the press's marks, in tenths
     toolkit::DiscsOverlay dots;
     toolkit::DiscsOverlay tenths;
 };

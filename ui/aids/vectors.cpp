@@ -33,8 +33,6 @@ Vectors::Vectors(PlotPoints& points, const FlightReplay& flightReplay, PlotSpeec
 }
 
 void Vectors::Drawn(const PressAnalysis& drawn) {
-    press = &drawn;
-    scale.reset(); // worked out when first shown
     time = {};
     SwitchedAid::Drawn(drawn);
 }
@@ -45,19 +43,18 @@ void Vectors::TimeMoved(const SharedTime& now) {
 }
 
 void Vectors::Refresh() {
+    const PressAnalysis* press = points.Press();
     if (!IsOn() || !press) {
         arrows.SetShown(false);
         return;
     }
-    if (!scale) {
-        scale = points.View().ArrowScale(press->LargestSpeed());
-    }
+    const double scale = points.View().ArrowScale(press->LargestSpeed());
     std::vector<toolkit::ArrowsOverlay::Arrow> shown;
     const auto velocity = [&](double x, double y, double vx, double vy, Rgb colour) {
         const auto sx = static_cast<float>(x);
         const auto sy = static_cast<float>(y);
-        const auto dx = static_cast<float>(vx * *scale);
-        const auto dy = static_cast<float>(-(vy * *scale)); // y grows downwards
+        const auto dx = static_cast<float>(vx * scale);
+        const auto dy = static_cast<float>(-(vy * scale)); // y grows downwards
         shown.push_back({sx, sy, dx, 0, colour, kComponentWidth});
         shown.push_back({sx, sy, 0, dy, colour, kComponentWidth});
         shown.push_back({sx, sy, dx, dy, colour, kVelocityWidth});

@@ -29,8 +29,6 @@ private:
     void Refresh() override;
 
     const FlightReplay& replay;
-    const PressAnalysis* press = nullptr;
-    std::optional<double> scale; // twips of the plot per unit of velocity
     SharedTime time;
     toolkit::ArrowsOverlay arrows;
 };

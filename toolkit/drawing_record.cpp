@@ -324,11 +324,15 @@ QRegion DrawingRecord::PixelsOf(std::size_t first, std::size_t last,
     return pixels;
 }
 
+bool DrawingImage::StartsAnew(const DrawingRecord& record, std::size_t count,
+                              const DrawingGeometry& at, const QFont& textFont) const {
+    return image.isNull() || at != geometry || record.Version() != version ||
+           std::min(count, record.CallCount()) < rendered || textFont != font;
+}
+
 void DrawingImage::Update(const DrawingRecord& record, std::size_t count, const DrawingGeometry& at,
-                          const QFont& textFont) {
-    count = std::min(count, record.CallCount());
-    if (image.isNull() || at != geometry || record.Version() != version || count < rendered ||
-        textFont != font) {
+                          const QFont& textFont, const DrawingRecord::PointStyle* style) {
+    if (StartsAnew(record, count, at, textFont)) {
         if (image.isNull() || at != geometry) {
             image = record.BlankImage(at);
             geometry = at;
@@ -339,7 +343,12 @@ void DrawingImage::Update(const DrawingRecord& record, std::size_t count, const 
         version = record.Version();
         rendered = 0;
     }
-    record.Render(image, geometry, font, rendered, count);
+    count = std::min(count, record.CallCount());
+    if (style) {
+        record.Render(image, geometry, font, rendered, count, *style);
+    } else {
+        record.Render(image, geometry, font, rendered, count);
+    }
     rendered = count;
 }
 

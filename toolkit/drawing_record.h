@@ -132,11 +132,14 @@ private:
 class DrawingImage {
 public:
     // Brings the image to the first `count` calls of `record` (all of them at most) at the
-    // geometry, texts in `font`: made anew, every call rendered again, when the geometry, the
-    // font or the record's version differ from the last update's, or when fewer calls are asked
-    // for than it holds; otherwise only the calls after those it holds are rendered.
+    // geometry, texts in `font`, points in `style` when it is given: made anew, every call
+    // rendered again, when StartsAnew; otherwise only the calls after those it holds are rendered.
     void Update(const DrawingRecord& record, std::size_t count, const DrawingGeometry& geometry,
-                const QFont& font);
+                const QFont& font, const DrawingRecord::PointStyle* style = nullptr);
+    // Whether that update starts anew: the geometry, the font or the record's version differ from
+    // the last update's, or fewer calls are asked for than it holds.
+    bool StartsAnew(const DrawingRecord& record, std::size_t count, const DrawingGeometry& geometry,
+                    const QFont& font) const;
     // Null before the first update.
     const QImage& Image() const { return image; }
     // How many calls the image holds.

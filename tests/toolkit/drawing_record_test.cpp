@@ -184,6 +184,31 @@ TEST_P(DrawingRecordRenderTest, AFewCallsAtATimeGiveWhatAllAtOnceGive) {
     EXPECT_TRUE(image.Image() == atOnce);
 }
 
+// With a style for its points, brought up call by call it is what rendering every call at once in
+// that style gives, not the plain rendering; and it tells when its next update starts anew.
+TEST_P(DrawingRecordRenderTest, AStyledImageIsBroughtUpAsItsCallsRenderedInTheStyle) {
+    const DrawingGeometry geometry = Geometry();
+    const DrawingRecord::PointStyle style{.size = 3, .colours = {{kBlue, kGreen}}};
+    QImage atOnce = record.BlankImage(geometry);
+    record.Render(atOnce, geometry, Font(), 0, record.CallCount(), style);
+    ASSERT_FALSE(atOnce == record.Rendered(geometry, Font()));
+    DrawingImage image;
+    EXPECT_TRUE(image.StartsAnew(record, 0, geometry, Font()));
+    for (std::size_t count = 0; count <= record.CallCount(); ++count) {
+        image.Update(record, count, geometry, Font(), &style);
+        EXPECT_FALSE(image.StartsAnew(record, count, geometry, Font())) << count;
+    }
+    EXPECT_TRUE(image.Image() == atOnce);
+    EXPECT_FALSE(image.StartsAnew(record, SIZE_MAX, geometry, Font()));
+    EXPECT_TRUE(image.StartsAnew(record, 5, geometry, Font()));
+    EXPECT_TRUE(image.StartsAnew(record, SIZE_MAX, geometry, ZoomedFont(Font(), 2)));
+    EXPECT_TRUE(image.StartsAnew(record, SIZE_MAX,
+                                 DrawingGeometry(GetParam().zoom, GetParam().ratio, QSize(10, 10)),
+                                 Font()));
+    record.Clear();
+    EXPECT_TRUE(image.StartsAnew(record, SIZE_MAX, geometry, Font()));
+}
+
 // Points and lines depend on the zoom times the ratio alone: at ratio 2 they are what a zoom twice
 // as large gives at ratio 1, where their pixels are worked out by hand (picture_box_zoom_test).
 TEST_P(DrawingRecordRenderTest, PointsAndLinesStandOnTheScaledPixels) {

@@ -184,9 +184,8 @@ PresentationLayout LayOutPresentation(QSize screen, int strip) {
     const double zoom =
         std::max(0.0, std::min((screen.width() - strip) * toolkit::kTwipsPerPixel / kDrawingWidth,
                                screen.height() * toolkit::kTwipsPerPixel / kDrawingHeight));
-    const QSize plot(
-        static_cast<int>(std::lround(kDrawingWidth * zoom / toolkit::kTwipsPerPixel)),
-        static_cast<int>(std::lround(kDrawingHeight * zoom / toolkit::kTwipsPerPixel)));
+    const QSize plot(toolkit::TwipsToPixels(static_cast<int>(kDrawingWidth), zoom),
+                     toolkit::TwipsToPixels(static_cast<int>(kDrawingHeight), zoom));
     const int top = (screen.height() - plot.height()) / 2;
     return {QRect(QPoint(0, top), plot),
             QRect(plot.width(), 0, screen.width() - plot.width(), screen.height()), zoom};
@@ -567,7 +566,8 @@ public:
         const toolkit::DrawingRecord& record = box.Record();
         const std::size_t count = box.ShownCallCount();
         QRegion dirty;
-        if (!IsCurrent(geometry) || count < rendered) {
+        const std::size_t rendered = drawing.Rendered();
+        if (drawing.StartsAnew(record, count, geometry, TextFont())) {
             dirty = rect();
         } else if (count > rendered) {
             const int margin = static_cast<int>(std::ceil(PointStyle().size)) + 1;
@@ -586,10 +586,18 @@ public:
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {
         const toolkit::DrawingGeometry geometry = Geometry();
-        EnsureImage(geometry);
+        const toolkit::DrawingRecord& record = box.Record();
+        const std::size_t count = box.ShownCallCount();
+        const QFont font = TextFont();
+        if (drawing.StartsAnew(record, count, geometry, font)) {
+            axes = AxesOf(record);
+        }
+        const toolkit::DrawingRecord::PointStyle style = PointStyle();
+        drawing.Update(record, count, geometry, font, &style);
         QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), image);
+        painter.drawImage(QPoint(0, 0), drawing.Image());
         PaintTitles(painter, geometry);
+        QRegion covers;
         for (const toolkit::Overlay* overlay : box.ShownOverlays()) {
             const Restyled restyled = RestyledOf(*overlay);
             painter.save();
@@ -597,8 +605,9 @@ protected:
             restyled.Painted().Paint(painter, geometry);
             painter.restore();
             PaintDiamonds(painter, geometry, restyled.diamonds);
+            covers += CoverOf(restyled, geometry);
         }
-        covered = OverlaysCover(geometry);
+        covered = covers & rect();
     }
     void keyPressEvent(QKeyEvent* event) override {
         const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -656,24 +665,6 @@ private:
     // The record's texts at the view's size.
     QFont TextFont() const { return toolkit::ZoomedFont(toolkit::FormFont(), zoom); }
 
-    bool IsCurrent(const toolkit::DrawingGeometry& geometry) const {
-        return !image.isNull() && geometry == imageGeometry && box.Record().Version() == version;
-    }
-    void EnsureImage(const toolkit::DrawingGeometry& geometry) {
-        const toolkit::DrawingRecord& record = box.Record();
-        const std::size_t count = box.ShownCallCount();
-        if (!IsCurrent(geometry) || count < rendered) {
-            image = record.BlankImage(geometry);
-            imageGeometry = geometry;
-            version = record.Version();
-            rendered = 0;
-            axes = AxesOf(record);
-        }
-        if (count > rendered) {
-            record.Render(image, geometry, TextFont(), rendered, count, PointStyle());
-            rendered = count;
-        }
-    }
     // "x" at the right end of the horizontal axis, "y" above the top of the vertical one.
     void PaintTitles(QPainter& painter, const toolkit::DrawingGeometry& geometry) const {
         QFont font = TextFont();
@@ -713,14 +704,18 @@ private:
         }
         painter.restore();
     }
+    // What an overlay, restyled, paints over.
+    static QRegion CoverOf(const Restyled& restyled, const toolkit::DrawingGeometry& geometry) {
+        QRegion covers = restyled.Painted().Covers(geometry);
+        for (const Diamond& diamond : restyled.diamonds) {
+            covers += DiamondCovers(diamond, geometry);
+        }
+        return covers;
+    }
     QRegion OverlaysCover(const toolkit::DrawingGeometry& geometry) const {
         QRegion covers;
         for (const toolkit::Overlay* overlay : box.ShownOverlays()) {
-            const Restyled restyled = RestyledOf(*overlay);
-            covers += restyled.Painted().Covers(geometry);
-            for (const Diamond& diamond : restyled.diamonds) {
-                covers += DiamondCovers(diamond, geometry);
-            }
+            covers += CoverOf(RestyledOf(*overlay), geometry);
         }
         return covers & rect();
     }
@@ -740,10 +735,7 @@ private:
     PresentationView& view;
     toolkit::PictureBox& box;
     double zoom = 1;
-    QImage image;
-    toolkit::DrawingGeometry imageGeometry{1, 1, {}};
-    std::uint64_t version = 0;
-    std::size_t rendered = 0;
+    toolkit::DrawingImage drawing; // the form's plot's record, its points restyled
     Axes axes;
     QRegion covered; // by the overlays, as last painted or asked to paint
     QMenu* menu = nullptr;

@@ -144,9 +144,8 @@ int PointPixelsIn(const Plot& plot, const QRect& box) {
     return static_cast<int>(pixels.size());
 }
 
-TEST_P(NotePlacementTest, NotesCoverNoPointNoLabelAndNoOtherNote) {
-    const PlacementCase& c = GetParam();
-    const Plot plot = c.plot();
+// A placer over the area with the plot's points and labels marked.
+NotePlacer PlacerOf(const Plot& plot) {
     NotePlacer placer(kArea);
     for (const QPointF& point : plot.points) {
         placer.AddPoint(point.x(), point.y());
@@ -154,6 +153,13 @@ TEST_P(NotePlacementTest, NotesCoverNoPointNoLabelAndNoOtherNote) {
     for (const QRect& label : plot.labels) {
         placer.AddRect(label);
     }
+    return placer;
+}
+
+TEST_P(NotePlacementTest, NotesCoverNoPointNoLabelAndNoOtherNote) {
+    const PlacementCase& c = GetParam();
+    const Plot plot = c.plot();
+    NotePlacer placer = PlacerOf(plot);
     ASSERT_EQ(c.asks.size(), c.expected.size());
     std::vector<QRect> earlier;
     for (std::size_t i = 0; i < c.asks.size(); ++i) {
@@ -212,13 +218,7 @@ TEST_P(NotePlacementTest, NotesCoverNoPointNoLabelAndNoOtherNote) {
 TEST_P(NotePlacementTest, ForgettingItsNotesPlacesThemAgainWhereTheyWere) {
     const PlacementCase& c = GetParam();
     const Plot plot = c.plot();
-    NotePlacer placer(kArea);
-    for (const QPointF& point : plot.points) {
-        placer.AddPoint(point.x(), point.y());
-    }
-    for (const QRect& label : plot.labels) {
-        placer.AddRect(label);
-    }
+    NotePlacer placer = PlacerOf(plot);
     std::vector<QRect> first;
     for (const Ask& ask : c.asks) {
         first.push_back(placer.Place(ask.size, ask.Subject()).box);
